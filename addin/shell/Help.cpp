@@ -1,0 +1,24 @@
+#include "addin/shell/Help.h"
+
+#include "addin/shell/OpenUrl.h"
+#include "addin/shell/SessionState.h"
+
+namespace
+{
+
+void StartViewer(const std::wstring& strAfterFileName)
+{
+    ShellOpen(L"hh.exe", (g_strAddinFolder + L"help.chm" + strAfterFileName).c_str());
+}
+
+} // namespace
+
+void OpenHelp()
+{
+    StartViewer(L"");
+}
+
+void OpenHelpTopic(const std::wstring& strTopic)
+{
+    StartViewer(L"::/" + strTopic);
+}
