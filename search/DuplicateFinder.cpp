@@ -1,0 +1,102 @@
+#include "search/DuplicateFinder.h"
+
+#include "platform/Date.h"
+
+namespace
+{
+
+// A few code units from the middle, where greetings and signatures do not make bodies look alike.
+std::wstring_view GetBodyKeyPart(std::wstring_view body)
+{
+    constexpr size_t LENGTH = 20;
+    return body.size() > LENGTH ? body.substr(body.size() / 2 - LENGTH / 2, LENGTH) : body;
+}
+
+bool HasIDs(const SDupItem& entry)
+{
+    return !entry.bstrEntryID.View().empty() && !entry.bstrStoreID->View().empty();
+}
+
+bool IsSameItem(const SDupItem& left, const SDupItem& right)
+{
+    return left.bstrEntryID == right.bstrEntryID && *left.bstrStoreID == *right.bstrStoreID;
+}
+
+} // namespace
+
+CDuplicateFinder::CDuplicateFinder(const SKindProfile& kind, const CCompareFlags& abFlags, const CNameSpace& nameSpace,
+                                   int nSlots, CCheckpoint checkpoint)
+    : m_kind(kind), m_abFlags(abFlags), m_nameSpace(nameSpace), m_checkpoint(std::move(checkpoint)), m_index(nSlots)
+{
+}
+
+CItem CDuplicateFinder::File(CItem item, SDupItem entry)
+{
+    // Without its ids an item could not be told from its own entry, nor be fetched again.
+    if (!HasIDs(entry))
+        return {};
+
+    const std::optional<std::wstring> key = ReadKey(item, entry);
+    if (!key)
+        return {};
+    entry.nBucket = m_index.GetBucket(*key);
+    if (WasMetBefore(entry))
+        return {};
+
+    SDupItem* pStored = m_index.Find(entry.nBucket, [&](const SDupItem& stored) {
+        m_checkpoint();
+        return m_kind.pfnCompare(m_nameSpace, stored, entry, item, m_abFlags) == COMPARE_DUPLICATES;
+    });
+    if (!pStored)
+    {
+        m_index.Add(std::move(entry));
+        return {};
+    }
+
+    if (Displaces(entry, *pStored))
+    {
+        SwapPayloads(entry, *pStored);
+        item = m_nameSpace.GetItemFromID(entry.bstrEntryID.View(), entry.bstrStoreID->View(), m_kind.itemType);
+    }
+    if (item)
+        m_handedOut.Add(entry.bstrEntryID, *entry.bstrStoreID);
+    return item;
+}
+
+// Also fills the entry's cached texts. Nothing if the body is to be compared but cannot be read: such
+// an item equals no other.
+std::optional<std::wstring> CDuplicateFinder::ReadKey(const CItem& item, SDupItem& entry) const
+{
+    std::wstring strKey;
+    for (const size_t nField : m_kind.keyFields)
+    {
+        const SProperty& property = m_kind.fields[nField].comparison.Properties().front();
+        if (property.pCache)
+            entry.*property.pCache = item.GetText(property.szName).Value();
+        if (!IsFlagSet(m_abFlags, nField))
+            continue;
+
+        if (property.pCache)
+            strKey += (entry.*property.pCache).View();
+        else if (const CResult<CBstr> body = item.GetText(property.szName); !body.Failed())
+            strKey += GetBodyKeyPart(body.Value().View());
+        else
+            return std::nullopt;
+    }
+    return strKey;
+}
+
+// When an item leaves a folder during the scan, those behind it shift and one of them comes up twice.
+// It must not pass for its own duplicate, nor be processed a second time.
+bool CDuplicateFinder::WasMetBefore(const SDupItem& entry)
+{
+    return m_handedOut.Contains(entry.bstrEntryID, *entry.bstrStoreID) ||
+           m_index.Find(entry.nBucket, [&](const SDupItem& stored) { return IsSameItem(stored, entry); });
+}
+
+// The time rule. On equal times the copy that was met first stays.
+bool CDuplicateFinder::Displaces(const SDupItem& entry, const SDupItem& stored) const
+{
+    return m_kind.eCopyThatStays == ECopyThatStays::Earliest ? IsEarlier(entry.dtTime, stored.dtTime)
+                                                             : IsEarlier(stored.dtTime, entry.dtTime);
+}
