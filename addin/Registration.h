@@ -1,0 +1,8 @@
+// What the DLL writes to the registry, apart from its proxy's keys. The first failure throws CComError.
+#pragma once
+
+void RegisterServer();
+void UnregisterServer();
+
+// Runs one of the DLL's registry scripts forward, or else in reverse.
+void RunRegistryScript(int nResource, bool bRegister);
