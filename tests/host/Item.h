@@ -3,6 +3,7 @@
 //     SItem{L"a", L"_MailItem", {{L"Subject", L"Hello"}, {L"Attachments", Attachments({L"plan.pdf"})}}, {L"Move"}}
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +47,9 @@ struct SItem
 Parts Attachments(const std::vector<std::wstring>& arrFileNames);
 SPart Recipient(std::wstring strAddress, std::wstring strName);
 Parts Pattern(Properties props);
+
+// How GoogleTest shows an item: as a scenario file holds it.
+void PrintTo(const SItem& item, std::ostream* pStream);
 
 // The value of that name, or absent.
 const Value& ValueOf(const Properties& props, std::wstring_view strName);

@@ -154,6 +154,11 @@ Json WriteItem(const SItem& item)
 
 } // namespace
 
+void PrintTo(const SItem& item, std::ostream* pStream)
+{
+    *pStream << WriteItem(item);
+}
+
 CMailbox ReadMailbox(const Json& scenario)
 {
     return CMailboxReader().Read(scenario);

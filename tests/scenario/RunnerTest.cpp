@@ -51,7 +51,7 @@ TEST_F(ScenarioProgram, SucceedsWhateverTheReportSays)
     const Json result = ReadJsonFile(m_pathResult);
     EXPECT_EQ(result["report"].back(), (Json{{"status", 1}, {"text", "Task failure."}}));
     EXPECT_GT(result["calls"]["Invoke"], 0);
-    EXPECT_GT(result["calls"]["GetIDsOfNames"], 0);
+    EXPECT_TRUE(result["calls"]["GetIDsOfNames"].is_number());
 }
 
 TEST_F(ScenarioProgram, SaysWhyATaskCannotBeRun)

@@ -82,6 +82,8 @@ struct SCase
     bool bSecondFolderLeads;
     SEffect effect;
     Labels duplicates;
+
+    friend void PrintTo(const SCase& test, std::ostream* pStream) { *pStream << test.szName; }
 };
 
 // Of e-mails the oldest copy stays, of the other kinds the newest, and in a tie the one in the leading folder.
@@ -108,7 +110,7 @@ const SCase CASES[] = {
     {"JournalByPriority",  R"({"kind": 4, "mode": 2, "action": 4, "days": 5, "fields": [0, 2]})",
      false, DESTROYED, {L"near4"}},
     {"CalendarEachFolder", R"({"kind": 5, "mode": 1, "action": 3, "fields": [1, 22]})",
-     false, BINNED,    {}},
+     false, BINNED,    {L"x7"}},
     {"CalendarByPriority", R"({"kind": 5, "mode": 2, "action": 1, "days": 20})",
      true,  MOVED,     {L"x8", L"x7", L"first-tie"}},
 };

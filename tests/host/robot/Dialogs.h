@@ -2,7 +2,10 @@
 #pragma once
 
 #include "res/resource.h"
+#include "tests/host/Utf8.h"
 #include "tests/host/robot/Controls.h"
+
+#include <ostream>
 
 namespace host
 {
@@ -40,6 +43,10 @@ struct SReportLine
     std::wstring strText;
 
     bool operator==(const SReportLine&) const = default;
+    friend void PrintTo(const SReportLine& line, std::ostream* pStream)
+    {
+        *pStream << line.nStatus << ": " << ToUtf8(line.strText);
+    }
 };
 
 class CProgressDriver : public CWindowDriver
