@@ -33,7 +33,12 @@ CPropertyPage::CPropertyPage(int nTemplate, std::wstring strTitle)
 
 void CPropertyPage::PostWizardButtons(DWORD dwButtons) const
 {
-    PostMessageW(m_pSheet->GetHandle(), PSM_SETWIZBUTTONS, 0, dwButtons);
+    const HWND hSheet = m_pSheet->GetHandle();
+    PostMessageW(hSheet, PSM_SETWIZBUTTONS, 0, dwButtons);
+
+    // A last page with no control to take the focus would leave the keyboard dead.
+    if (dwButtons & PSWIZB_FINISH)
+        PostMessageW(hSheet, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(hSheet, ID_WIZFINISH)), TRUE);
 }
 
 INT_PTR CPropertyPage::PageProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
@@ -121,8 +126,10 @@ void CPropertySheet::RemovePage(size_t nIndex)
     m_arrPages.erase(m_arrPages.begin() + static_cast<ptrdiff_t>(nIndex));
 }
 
-bool CPropertySheet::WindowProc(UINT nMessage, WPARAM wParam, LPARAM) noexcept
+bool CPropertySheet::WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) noexcept
 {
+    if (nMessage == WM_SHOWWINDOW && wParam && lParam == 0)
+        CenterOnMonitor();
     if (nMessage != WM_COMMAND || LOWORD(wParam) != IDHELP)
         return false;
 

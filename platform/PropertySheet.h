@@ -7,7 +7,7 @@
 
 #include <vector>
 
-// The result of a wizard that ended with Finish.
+// The id of the Finish button, and the result of a wizard that ended with it.
 constexpr INT_PTR ID_WIZFINISH = 12325;
 
 class CPropertySheet;

@@ -43,6 +43,21 @@ void CWnd::SetRedraw(bool bRedraw) const
         RedrawWindow(m_hWnd, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE);
 }
 
+void CWnd::CenterOnMonitor() const
+{
+    const HWND hOwner = GetWindow(m_hWnd, GW_OWNER);
+    MONITORINFO monitor{sizeof monitor};
+    RECT rcWindow{};
+    if (!GetMonitorInfoW(MonitorFromWindow(hOwner ? hOwner : m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor) ||
+        !GetWindowRect(m_hWnd, &rcWindow))
+        return;
+
+    const RECT& rcWork = monitor.rcWork;
+    const int x = (rcWork.left + rcWork.right - (rcWindow.right - rcWindow.left)) / 2;
+    const int y = (rcWork.top + rcWork.bottom - (rcWindow.bottom - rcWindow.top)) / 2;
+    SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 std::wstring CWnd::CutToRow(std::wstring_view text)
 {
     constexpr size_t LONGEST_ROW = 1023;

@@ -25,6 +25,8 @@ public:
     void SetAvailable(bool bAvailable) const;
     // Switched off, it spares a control from repainting itself after each of many changes.
     void SetRedraw(bool bRedraw) const;
+    // Puts a top-level window in the middle of its owner's monitor, as DS_CENTER does with a dialog.
+    void CenterOnMonitor() const;
 
 protected:
     // What a row of a list or a tree shows of a text.
