@@ -32,6 +32,11 @@ constexpr int REPORT_COLUMN_WIDTH = 520;
 
 CRemoveDuplicatesDlg::CRemoveDuplicatesDlg(HWND hParent) : CDialog(IDD_REMOVE_DUPLICATES, hParent) {}
 
+CRemoveDuplicatesDlg::~CRemoveDuplicatesDlg()
+{
+    WaitForWorker();
+}
+
 void CRemoveDuplicatesDlg::DoDataExchange()
 {
     m_progress.Attach(GetControl(IDC_PROGRESS));
@@ -165,11 +170,21 @@ void CRemoveDuplicatesDlg::SetRunning(bool bRunning)
     stopButton.SetAvailable(bRunning);
 }
 
-// The worker may still be on its way out, or even at work if Outlook takes the window down with it.
 void CRemoveDuplicatesDlg::OnDestroy()
 {
     m_bStopRequested = true;
     KillTimer(m_hWnd, STOP_TIMER);
+
+    // Only Outlook takes down a running window, perhaps from inside a call of the worker's, which cannot
+    // return before we do. The destructor then finishes the wait.
+    if (m_bRunning)
+        WaitServingCalls(m_hThread.get(), WAIT_PERIOD);
+    else
+        WaitForWorker();
+}
+
+void CRemoveDuplicatesDlg::WaitForWorker()
+{
     while (m_hThread && !WaitServingCalls(m_hThread.get(), WAIT_PERIOD))
         continue;
     m_hThread.reset();

@@ -13,6 +13,7 @@ class CRemoveDuplicatesDlg final : public CDialog, private IScanWindow
 {
 public:
     explicit CRemoveDuplicatesDlg(HWND hParent = nullptr);
+    ~CRemoveDuplicatesDlg() override;
 
     // Set both before DoModal.
     int m_nItemKind = ITEM_EMAIL;
@@ -33,6 +34,7 @@ private:
     void FinishStop();
     void SetRunning(bool bRunning);
     void OnDestroy();
+    void WaitForWorker();
 
     void OnStop();
     void OnTaskCreateNewTask();

@@ -340,12 +340,12 @@ TEST_F(ProgressWindow, ServesAWorkerThatIsStillFinishingWhenItIsClosed)
     EXPECT_EQ(nServed, 100);
 }
 
-TEST_F(ProgressWindow, StopsItsWorkerWhenItIsTakenDownInMidScan)
+TEST_F(ProgressWindow, StopsItsWorkerWhenItIsDestroyedInsideOneOfThatWorkersCalls)
 {
     DelayWorker();
     m_outlook.Intercept([](const SCall& call) {
         if (IsFetchOf(call, L"b"))
-            EndDialog(CRobot::FindWindowWith(IDC_LIST_REPORT), IDABORT);
+            DestroyWindow(CRobot::FindWindowWith(IDC_LIST_REPORT)); // as when Outlook closes its owner
         return Answer::Run;
     });
     Show([&](CRobot&, const CProgressDriver&) { StartWorker(); });
