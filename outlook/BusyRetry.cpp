@@ -14,7 +14,7 @@ thread_local const CBusyRetry* t_pInnermost = nullptr;
 
 bool IsBusy(HRESULT hr)
 {
-    return hr == RPC_E_CALL_REJECTED || hr == RPC_E_SERVERCALL_RETRYLATER;
+    return hr == RPC_E_CALL_REJECTED || hr == RPC_E_SERVERCALL_RETRYLATER || hr == RPC_E_SERVERCALL_REJECTED;
 }
 
 bool IsGone(HRESULT hr)
