@@ -11,18 +11,10 @@ namespace
 
 constexpr DATE ONE_MINUTE = 1.0 / (24 * 60);
 
-// Leaves the user no more copies than before, even when the task is on its way out.
-void RemoveStrayCopy(const CItem& copy) noexcept
-{
-    ComBoundary([&] {
-        const CBusyRetry despiteStop(2s, [] { return false; });
-        return copy.Delete();
-    });
-}
-
 } // namespace
 
-CActionStep::CActionStep(EOperation eOperation, CFolder folder) : m_eOperation(eOperation), m_folder(std::move(folder))
+CActionStep::CActionStep(EOperation eOperation, const CNameSpace& nameSpace, CFolder folder)
+    : m_eOperation(eOperation), m_nameSpace(nameSpace), m_folder(std::move(folder))
 {
     if (NeedsDeletedItems(eOperation))
     {
@@ -81,6 +73,18 @@ bool CActionStep::CopyToFolder(const CItem& duplicate) const
     }
     RemoveStrayCopy(copy);
     return false;
+}
+
+// Leaves the user no more copies than before, even when the task is on its way out. Merely deleted,
+// the copy would lie in Deleted Items, so that is the last resort.
+void CActionStep::RemoveStrayCopy(const CItem& copy) const noexcept
+{
+    ComBoundary([&] {
+        const CBusyRetry despiteStop(2s, [] { return false; });
+        const CFolder deletedItems = m_nameSpace.GetDefaultFolder(olFolderDeletedItems).Value();
+        const CItem moved = deletedItems ? copy.Move(deletedItems).Value() : CItem();
+        return (moved ? moved : copy).Delete();
+    });
 }
 
 // Outlook's Delete destroys an item only in Deleted Items, and there it always does. So an item is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outlook/Folder.h"
+#include "outlook/Application.h"
 #include "search/Actions.h"
 #include "search/ItemSet.h"
 
@@ -9,7 +9,7 @@ class CActionStep
 {
 public:
     // The folder is the destination or Deleted Items, for the operations that need one.
-    CActionStep(EOperation eOperation, CFolder folder);
+    CActionStep(EOperation eOperation, const CNameSpace& nameSpace, CFolder folder);
 
     // False if the action failed.
     bool Apply(const CItem& duplicate);
@@ -19,10 +19,12 @@ public:
 
 private:
     bool CopyToFolder(const CItem& duplicate) const;
+    void RemoveStrayCopy(const CItem& copy) const noexcept;
     bool MoveToDeletedItems(const CItem& duplicate, bool bDestroy);
     bool IsInDeletedItems(const CItem& item) const;
 
     EOperation m_eOperation;
+    const CNameSpace& m_nameSpace;
     CFolder m_folder;
     CBstr m_bstrDeletedItemsEntryID;
     CBstr m_bstrDeletedItemsStoreID;

@@ -92,7 +92,7 @@ private:
             if (!folder)
                 return Refuse(REPORT_ERROR, L"Failed to get the folder Deleted Items.");
         }
-        m_action.emplace(m_eOperation, std::move(folder));
+        m_action.emplace(m_eOperation, m_nameSpace, std::move(folder));
         return true;
     }
 
