@@ -58,8 +58,7 @@ int Run(const std::vector<std::wstring>& arrArguments)
 int wmain(int argc, wchar_t* argv[])
 try
 {
-    // The output is read on Linux: UTF-8, and no carriage returns.
-    SetConsoleOutputCP(CP_UTF8);
+    // The output is read on Linux, so it has no carriage returns.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     return host::Run({argv + 1, argv + argc});
