@@ -67,7 +67,7 @@ constexpr SColumn COLUMNS[] = {
          return FirstOf(
              item, {L"SenderName", L"SenderEmailAddress", L"Email1Address", L"Owner", L"ContactNames", L"Location"});
      }},
-    {L"Received or created", 120,
+    {L"Received or created", 140,
      [](const SItem& item) {
          return FirstOf(item, {L"ReceivedTime", L"CreationTime"});
      }},

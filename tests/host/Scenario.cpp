@@ -90,13 +90,13 @@ void WorkWindows(CRobot& robot, const COutlook& outlook, const STask& task, SOut
 
 } // namespace
 
-SOutcome RunTask(COutlook& outlook, const STask& task, std::chrono::milliseconds hangLimit)
+SOutcome RunTask(COutlook& outlook, const STask& task)
 {
     SOutcome outcome{};
     SShutdown shutdown{};
     CRobot::Run([&] { shutdown = RunWithAddin(outlook); },
                 [&](CRobot& robot) { WorkWindows(robot, outlook, task, outcome); },
-                {hangLimit, [&] { return outlook.Counters().nInvoke; }});
+                {.progress = [&] { return outlook.Counters().nInvoke; }});
     outcome.shutdown = shutdown;
     return outcome;
 }

@@ -20,7 +20,7 @@ struct SOutcome
 
 // Throws when the task cannot be entered, or at a message box. A hang is a time without any call to the host; if
 // the windows cannot be closed after it, it ends the process.
-SOutcome RunTask(COutlook& outlook, const STask& task, std::chrono::milliseconds hangLimit = SPatience().limit);
+SOutcome RunTask(COutlook& outlook, const STask& task);
 
 // The same from a scenario file's content to a result file's; README.md describes both.
 Json RunScenario(const Json& scenario);

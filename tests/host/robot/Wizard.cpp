@@ -24,7 +24,7 @@ void CWizardDriver::Enter(const STask& task) const
     ChooseMode(task.nMode);
     Next();
 
-    Tree().Tick(task.arrFolders);
+    ChooseFolders(task.arrFolders);
     if (task.nMode == 2)
     {
         AddFolders();
@@ -67,6 +67,25 @@ void CWizardDriver::SelectAllFolders() const
 void CWizardDriver::DeselectFolders() const
 {
     Page().Control({IDC_EMAIL_BUTTON_DESELECT_FOLDERS, IDC_BUTTON_DESELECT_FOLDERS}).Click();
+}
+
+void CWizardDriver::ChooseFolders(const std::vector<std::wstring>& arrPaths) const
+{
+    const CTreeDriver tree = Tree();
+    const std::set<std::wstring> wanted(arrPaths.begin(), arrPaths.end());
+    std::vector<std::wstring> arrOthers;
+    for (const STreeNode& node : tree.Nodes())
+        if (node.bBold && !wanted.contains(node.strPath))
+            arrOthers.push_back(node.strPath);
+
+    // Like a user, the robot spares itself thousands of clicks.
+    if (wanted.size() > 10 * (arrOthers.size() + 1))
+    {
+        SelectAllFolders();
+        for (const std::wstring& strPath : arrOthers)
+            tree.ClickBox(strPath);
+    }
+    tree.Tick(arrPaths);
 }
 
 void CWizardDriver::AddFolders() const

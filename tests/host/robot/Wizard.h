@@ -68,6 +68,7 @@ public:
     void TickOnly(const std::vector<int>& arrFields) const;
 
 private:
+    void ChooseFolders(const std::vector<std::wstring>& arrPaths) const;
     std::vector<CWindowDriver> FieldBoxes() const;
 };
 
