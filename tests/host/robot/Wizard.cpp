@@ -15,7 +15,13 @@ CWizardDriver::CWizardDriver(CRobot& robot) : CWindowDriver(robot, robot.WaitFor
 
 CWindowDriver CWizardDriver::Page() const
 {
-    return {m_robot, reinterpret_cast<HWND>(Send(PSM_GETCURRENTPAGEHWND))};
+    return m_robot.OnWindowThread([&] {
+        // A user sees a page before touching it. Wine gives a tree its check boxes only when it is first painted.
+        const HWND hPage = PropSheet_GetCurrentPageHwnd(m_hWnd);
+        if (hPage)
+            RedrawWindow(hPage, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return CWindowDriver(m_robot, hPage);
+    });
 }
 
 void CWizardDriver::Enter(const STask& task) const
