@@ -17,6 +17,9 @@ bool CCheckBoxTreeCtrl::WindowProc(UINT nMessage, WPARAM wParam, LPARAM lParam) 
         return OnLButtonDown({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_KEYDOWN:
         return OnKeyDown(wParam);
+    case WM_CHAR:
+        // Not having seen the key go down, the tree view would search for a name with this space, and beep.
+        return wParam == L' ' && GetSelectedItem();
     case WM_DESTROY:
         DestroyCheckBoxImages();
         return false;
