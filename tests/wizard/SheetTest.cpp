@@ -80,6 +80,22 @@ TEST_F(WizardSheet, EveryPageHasItsTitleButtonsAndHelpTopic)
     }
 }
 
+TEST_F(WizardSheet, KeyboardLeadsFromTheFoldersToFinish)
+{
+    const std::optional<STaskInfo> task = RunWizard(ITEM_EMAIL, [](const CWizardUser& wizard) {
+        wizard.AdvanceTo(2);
+        EXPECT_TRUE(wizard.Tree().HasFocus());
+        for (const UINT uKey : {VK_HOME, VK_DOWN, VK_SPACE, VK_RETURN, VK_DOWN, VK_RETURN, VK_RETURN})
+            wizard.PressKey(uKey);
+        EXPECT_TRUE(wizard.Control(wizard.ID_FINISH).HasFocus());
+        wizard.PressKey(VK_RETURN);
+    });
+
+    ASSERT_TRUE(task);
+    EXPECT_THAT(FoldersOf(task), ElementsAre(L"Mailbox/Inbox"));
+    EXPECT_EQ(task->nAction, ACTION_EMAIL_DELETE_PERMANENTLY);
+}
+
 TEST_F(WizardSheet, AboutBoxBlocksTheWelcomePageUntilItIsClosed)
 {
     RunWizard(ITEM_EMAIL, [](const CWizardUser& wizard) {
