@@ -17,9 +17,11 @@ bool HasIDs(const SDupItem& entry)
     return !entry.bstrEntryID.View().empty() && !entry.bstrStoreID->View().empty();
 }
 
+// Whatever the StoreIDs say: a mailbox that is open twice shows its items under two of them, and taking
+// those for copies would destroy them all. Real copies that share an EntryID merely both stay.
 bool IsSameItem(const SDupItem& left, const SDupItem& right)
 {
-    return left.bstrEntryID == right.bstrEntryID && *left.bstrStoreID == *right.bstrStoreID;
+    return left.bstrEntryID == right.bstrEntryID;
 }
 
 } // namespace

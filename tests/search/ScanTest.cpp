@@ -88,6 +88,17 @@ TEST(Scan, AnItemThatComesUpTwiceIsNotItsOwnDuplicate)
     EXPECT_EQ(rig.CountDuplicates(), 0);
 }
 
+TEST(Scan, AMailboxThatIsOpenTwiceDoesNotDuplicateItself)
+{
+    CScanRig rig(ITEM_EMAIL, SEARCH_BY_PRIORITY);
+    rig.Add(FOLDER_A, {L"u", L"v"});
+    rig.Mailbox().Folder(ARCHIVE).arrItems = rig.Mailbox().Folder(FOLDER_A).arrItems;
+    rig.Choose({FOLDER_A, ARCHIVE});
+    rig.Run();
+    EXPECT_THAT(rig.Mailbox().Labels(FOLDER_A), ElementsAre(L"u", L"v"));
+    EXPECT_EQ(rig.CountDuplicates(), 0);
+}
+
 TEST(Scan, ADuplicateThatComesUpTwiceIsProcessedOnce)
 {
     CScanRig rig;
