@@ -234,7 +234,8 @@ TEST_F(Connection, OutlivesItsReleaseDuringASession)
                     robot.OnWindowThread([&] {
                         Disconnect();
                         m_spAddin = {};
-                        EXPECT_TRUE(m_outlook.Button().pObject) << "the add-in, which holds the button, is gone";
+                        g_spApp = {};
+                        EXPECT_EQ(m_outlook.Counters().nLiveApplications, 1) << "the add-in, its last holder, is gone";
                     });
                     chooser.Cancel();
                 });
