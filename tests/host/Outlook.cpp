@@ -11,12 +11,13 @@ namespace
 
 // An interface crosses apartments only when a registered type library declares it. Registering only ever writes
 // the same values, so any number of processes can do it at once.
-void RegisterTypeLibrary()
+ComPtr<ITypeLib> RegisterTypeLibrary()
 {
     std::wstring strPath = std::filesystem::absolute(HOST_TYPE_LIBRARY).make_preferred();
     ComPtr<ITypeLib> spLibrary;
     Check(LoadTypeLibEx(strPath.c_str(), REGKIND_NONE, spLibrary.GetAddressOf()), L"Loading " + strPath);
     Check(RegisterTypeLib(spLibrary.Get(), strPath.data(), nullptr), L"Registering " + strPath);
+    return spLibrary;
 }
 
 std::shared_ptr<Interceptor> Share(Interceptor interceptor)
@@ -28,7 +29,8 @@ std::shared_ptr<Interceptor> Share(Interceptor interceptor)
 
 COutlook::COutlook(CMailbox mailbox) : m_spServer(std::make_shared<SServer>())
 {
-    [[maybe_unused]] static const bool bRegistered = (RegisterTypeLibrary(), true);
+    // Kept loaded, or Wine would parse it anew for each object that crosses apartments.
+    static const ComPtr<ITypeLib> spLibrary = RegisterTypeLibrary();
     m_spServer->mailbox = std::move(mailbox);
 }
 
