@@ -19,43 +19,37 @@ constexpr SChooseFoldersPage PAGES[ITEM_KIND_COUNT] = {
         IDD_EMAIL_CHOOSE_FOLDERS,
         IDC_EMAIL_BUTTON_ADD_FOLDERS,
         L"Please choose mail folders to be searched for duplicate email messages on the left tree.",
-        L"Please choose mail folders to be searched for duplicate email messages.\n\n"
-        L"After choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
+        L"Please choose mail folders to be searched for duplicate email messages.\n\nAfter choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
     },
     {
         IDD_CONTACT_CHOOSE_FOLDERS,
         IDC_BUTTON_ADD_FOLDERS,
         L"Please choose folders to be searched for duplicate contacts on the left tree.",
-        L"Please choose folders to be searched for duplicate contacts.\n\n"
-        L"After choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
+        L"Please choose folders to be searched for duplicate contacts.\n\nAfter choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
     },
     {
         IDD_TASK_CHOOSE_FOLDERS,
         IDC_BUTTON_ADD_FOLDERS,
         L"Please choose folders to be searched for duplicate tasks on the left tree.",
-        L"Please choose folders to be searched for duplicate tasks.\n\n"
-        L"After choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
+        L"Please choose folders to be searched for duplicate tasks.\n\nAfter choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
     },
     {
         IDD_NOTE_CHOOSE_FOLDERS,
         IDC_BUTTON_ADD_FOLDERS,
         L"Please choose folders to be searched for duplicate notes on the left tree.",
-        L"Please choose folders to be searched for duplicate notes.\n\n"
-        L"After choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
+        L"Please choose folders to be searched for duplicate notes.\n\nAfter choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
     },
     {
         IDD_JOURNAL_CHOOSE_FOLDERS,
         IDC_BUTTON_ADD_FOLDERS,
         L"Please choose folders to be searched for duplicate journals on the left tree.",
-        L"Please choose folders to be searched for duplicate journals.\n\n"
-        L"After choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
+        L"Please choose folders to be searched for duplicate journals.\n\nAfter choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
     },
     {
         IDD_CALENDAR_CHOOSE_FOLDERS,
         IDC_BUTTON_ADD_FOLDERS,
         L"Please choose folders to be searched for duplicate calendar items on the left tree.",
-        L"Please choose folders to be searched for duplicate calendar items.\n\n"
-        L"After choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
+        L"Please choose folders to be searched for duplicate calendar items.\n\nAfter choosing them on the left tree, please click the \">>\" button to adding them on the right list.",
     },
 };
 
@@ -192,8 +186,7 @@ std::optional<int> CPageChooseFolders::RequireSelectedRow() const
     {
         ShowWarning(
             m_hWnd,
-            L"The folder list is empty.\n\n"
-            L"Please choose some folders on the left tree, and then click the \">>\" button to adding them on the right list.");
+            L"The folder list is empty.\n\nPlease choose some folders on the left tree, and then click the \">>\" button to adding them on the right list.");
         return std::nullopt;
     }
 

@@ -56,7 +56,6 @@ public:
     explicit CComboDriver(const CWindowDriver& window) : CWindowDriver(window) {}
 
     std::vector<std::wstring> Entries() const;
-    int Selection() const { return static_cast<int>(Send(CB_GETCURSEL)); }
     void Select(int nIndex) const;
 };
 
