@@ -2,11 +2,11 @@
 
 #include "addin/Registration.h"
 #include "addin/WhereDlg.h"
-#include "addin/shell/Messages.h"
-#include "addin/shell/SessionState.h"
 #include "platform/ComError.h"
 #include "platform/ComObject.h"
 #include "res/resource.h"
+#include "shell/Messages.h"
+#include "shell/SessionState.h"
 #include "wizard/TaskSession.h"
 
 namespace

@@ -2,9 +2,9 @@
 
 #include "addin/Addin.h"
 #include "addin/Registration.h"
-#include "addin/shell/SessionState.h"
 #include "platform/ClassFactory.h"
 #include "res/proxy.h"
+#include "shell/SessionState.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, void* pReserved)
 {

@@ -1,7 +1,7 @@
 #include "addin/WhereDlg.h"
 
-#include "addin/shell/SessionState.h"
 #include "res/resource.h"
+#include "shell/SessionState.h"
 
 namespace
 {

@@ -1,14 +1,14 @@
 #include "search/RemoveDuplicatesDlg.h"
 
-#include "addin/shell/AboutDlg.h"
-#include "addin/shell/Help.h"
-#include "addin/shell/Messages.h"
-#include "addin/shell/OpenUrl.h"
-#include "addin/shell/SessionState.h"
 #include "platform/File.h"
 #include "platform/Format.h"
 #include "res/addresses.h"
 #include "res/resource.h"
+#include "shell/AboutDlg.h"
+#include "shell/Help.h"
+#include "shell/Messages.h"
+#include "shell/OpenUrl.h"
+#include "shell/SessionState.h"
 
 using namespace std::chrono_literals;
 

@@ -1,8 +1,8 @@
 #include "wizard/ChooseItemTypeDlg.h"
 
-#include "addin/shell/Help.h"
-#include "addin/shell/Messages.h"
 #include "res/resource.h"
+#include "shell/Help.h"
+#include "shell/Messages.h"
 
 static_assert(IDC_RADIO_CALENDAR - IDC_RADIO_EMAILS == ITEM_CALENDAR);
 

@@ -1,7 +1,7 @@
 #include "wizard/FolderPage.h"
 
-#include "addin/shell/Messages.h"
 #include "res/resource.h"
+#include "shell/Messages.h"
 #include "wizard/FolderTreeView.h"
 #include "wizard/WizardKind.h"
 

@@ -1,6 +1,6 @@
 #include "wizard/FolderTree.h"
 
-#include "addin/shell/SessionState.h"
+#include "shell/SessionState.h"
 
 #include <algorithm>
 

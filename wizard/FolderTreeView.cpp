@@ -1,7 +1,7 @@
 #include "wizard/FolderTreeView.h"
 
-#include "addin/shell/Messages.h"
-#include "addin/shell/SessionState.h"
+#include "shell/Messages.h"
+#include "shell/SessionState.h"
 
 CNameSpace GetNameSpaceOrComplain(HWND hOwner, const wchar_t* szFailure)
 {

@@ -1,7 +1,7 @@
 #include "wizard/OuterPages.h"
 
-#include "addin/shell/AboutDlg.h"
 #include "res/resource.h"
+#include "shell/AboutDlg.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "wizard/SelectFolderDlg.h"
 
-#include "addin/shell/Messages.h"
 #include "res/resource.h"
+#include "shell/Messages.h"
 
 namespace
 {

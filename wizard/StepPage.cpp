@@ -1,7 +1,7 @@
 #include "wizard/StepPage.h"
 
-#include "addin/shell/Messages.h"
 #include "platform/Format.h"
+#include "shell/Messages.h"
 #include "wizard/WizardKind.h"
 
 CStepPage::CStepPage(CTaskWizardSheet& sheet, int nItemKind, int nStep, int nTemplate, const wchar_t* szHeaderTitle,

@@ -1,7 +1,7 @@
 #include "wizard/TaskWizardSheet.h"
 
-#include "addin/shell/Help.h"
 #include "platform/Format.h"
+#include "shell/Help.h"
 #include "wizard/WizardKind.h"
 
 CTaskWizardSheet::CTaskWizardSheet(int nItemKind, const wchar_t* szCaption, HWND hParent, UINT nStartPage,

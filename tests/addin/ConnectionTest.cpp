@@ -1,11 +1,11 @@
 // The add-in object, from Outlook's connecting it to the click on its button and the disconnection.
 #include "addin/Addin.h"
 
-#include "addin/shell/SessionState.h"
 #include "platform/ComObject.h"
-#include "tests/addin/AppDataFolder.h"
+#include "shell/SessionState.h"
 #include "tests/host/Outlook.h"
 #include "tests/host/robot/Dialogs.h"
+#include "tests/support/AppDataFolder.h"
 #include "tests/support/MessageBoxes.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "tests/bench/WindowScan.h"
 
-#include "addin/shell/SessionState.h"
 #include "search/RemoveDuplicatesDlg.h"
+#include "shell/SessionState.h"
 #include "tests/host/robot/Dialogs.h"
 
 #include <thread>

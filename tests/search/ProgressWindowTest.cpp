@@ -1,10 +1,10 @@
 // The progress window with its real worker thread.
 #include "search/RemoveDuplicatesDlg.h"
 
-#include "addin/shell/SessionState.h"
 #include "res/addresses.h"
 #include "search/Actions.h"
 #include "search/fields/EmailFields.h"
+#include "shell/SessionState.h"
 #include "tests/host/Outlook.h"
 #include "tests/host/robot/Dialogs.h"
 #include "tests/support/MessageBoxes.h"

@@ -1,6 +1,6 @@
 // The model of Outlook's folders, with no window.
 #include "wizard/FolderTree.h"
-#include "addin/shell/SessionState.h"
+#include "shell/SessionState.h"
 #include "tests/wizard/WizardFixture.h"
 
 using namespace host;

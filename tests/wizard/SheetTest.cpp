@@ -1,7 +1,7 @@
 // The wizard as a whole, with its outer pages and step 1.
-#include "addin/shell/SessionState.h"
 #include "platform/ComError.h"
 #include "search/Actions.h"
+#include "shell/SessionState.h"
 #include "tests/support/ShellLaunches.h"
 #include "tests/wizard/WizardFixture.h"
 

@@ -1,6 +1,6 @@
 #include "tests/wizard/WizardFixture.h"
 
-#include "addin/shell/SessionState.h"
+#include "shell/SessionState.h"
 #include "wizard/KindSheets.h"
 
 using namespace host;

@@ -1,4 +1,4 @@
-#include "addin/shell/SessionState.h"
+#include "shell/SessionState.h"
 
 #include "platform/File.h"
 

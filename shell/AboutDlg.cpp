@@ -1,9 +1,9 @@
-#include "addin/shell/AboutDlg.h"
+#include "shell/AboutDlg.h"
 
-#include "addin/shell/OpenUrl.h"
 #include "platform/Module.h"
 #include "res/addresses.h"
 #include "res/resource.h"
+#include "shell/OpenUrl.h"
 
 #include <windowsx.h>
 

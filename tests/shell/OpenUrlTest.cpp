@@ -1,4 +1,4 @@
-#include "addin/shell/OpenUrl.h"
+#include "shell/OpenUrl.h"
 #include "tests/support/ShellLaunches.h"
 
 #include <gtest/gtest.h>

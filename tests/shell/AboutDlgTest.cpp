@@ -1,4 +1,4 @@
-#include "addin/shell/AboutDlg.h"
+#include "shell/AboutDlg.h"
 
 #include "platform/Handle.h"
 #include "platform/Module.h"

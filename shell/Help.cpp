@@ -1,7 +1,7 @@
-#include "addin/shell/Help.h"
+#include "shell/Help.h"
 
-#include "addin/shell/OpenUrl.h"
-#include "addin/shell/SessionState.h"
+#include "shell/OpenUrl.h"
+#include "shell/SessionState.h"
 
 namespace
 {

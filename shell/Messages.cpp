@@ -1,4 +1,4 @@
-#include "addin/shell/Messages.h"
+#include "shell/Messages.h"
 
 namespace
 {

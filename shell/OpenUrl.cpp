@@ -1,4 +1,4 @@
-#include "addin/shell/OpenUrl.h"
+#include "shell/OpenUrl.h"
 
 #include "platform/Format.h"
 

@@ -1,4 +1,4 @@
-#include "tests/addin/AppDataFolder.h"
+#include "tests/support/AppDataFolder.h"
 
 #include <shlobj.h>
 

@@ -1,7 +1,7 @@
-#include "addin/shell/SessionState.h"
+#include "shell/SessionState.h"
 
 #include "platform/Module.h"
-#include "tests/addin/AppDataFolder.h"
+#include "tests/support/AppDataFolder.h"
 
 #include <gtest/gtest.h>
 
