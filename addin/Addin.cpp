@@ -1,10 +1,8 @@
 #include "addin/Addin.h"
 
-#include "addin/Registration.h"
 #include "addin/WhereDlg.h"
 #include "platform/ComError.h"
 #include "platform/ComObject.h"
-#include "res/resource.h"
 #include "shell/Messages.h"
 #include "shell/SessionState.h"
 #include "wizard/TaskSession.h"
@@ -31,14 +29,6 @@ CAddin::CAddin() : m_spSink(CComObject<CButtonSink>::Create())
 CAddin::~CAddin()
 {
     m_spSink->SetClickHandler(nullptr);
-}
-
-HRESULT CAddin::UpdateRegistry(BOOL bRegister)
-{
-    return ComBoundary([=] {
-        RunRegistryScript(IDR_ADDIN, bRegister);
-        return S_OK;
-    });
 }
 
 IUnknown* CAddin::FindInterface(REFIID riid)

@@ -12,6 +12,7 @@
 class CAddin : public CAddinDispatch, public CExtensibilityDispatch, public ISupportErrorInfo
 {
 public:
+    // Defined with the rest of the registration.
     static HRESULT UpdateRegistry(BOOL bRegister);
 
     STDMETHODIMP OnConnection(IDispatch* pApplication, int, IDispatch*, SAFEARRAY**) override;

@@ -25,7 +25,29 @@ private:
     LCID m_lcidSaved = GetThreadLocale();
 };
 
+// Runs one of the DLL's registry scripts forward, or else in reverse.
+void RunRegistryScript(int nResource, bool bRegister)
+{
+    const std::string_view ascii = LoadResourceBytes(L"REGISTRY", nResource);
+    const std::wstring strModule = GetThisModulePath();
+    const CRegistryScript script =
+        ParseRegistryScript(std::wstring(ascii.begin(), ascii.end()),
+                            {{L"MODULE", strModule}, {L"MODULE_RAW", strModule}, {L"APPID", APPID}});
+    if (bRegister)
+        RunScriptForward(script);
+    else
+        RunScriptInReverse(script);
+}
+
 } // namespace
+
+HRESULT CAddin::UpdateRegistry(BOOL bRegister)
+{
+    return ComBoundary([=] {
+        RunRegistryScript(IDR_ADDIN, bRegister);
+        return S_OK;
+    });
+}
 
 void RegisterServer()
 {
@@ -41,17 +63,4 @@ void UnregisterServer()
     ThrowIfFailed(CAddin::UpdateRegistry(FALSE));
     UnregisterOwnTypeLibrary();
     RunRegistryScript(IDR_QUORLIX, false);
-}
-
-void RunRegistryScript(int nResource, bool bRegister)
-{
-    const std::string_view ascii = LoadResourceBytes(L"REGISTRY", nResource);
-    const std::wstring strModule = GetThisModulePath();
-    const CRegistryScript script =
-        ParseRegistryScript(std::wstring(ascii.begin(), ascii.end()),
-                            {{L"MODULE", strModule}, {L"MODULE_RAW", strModule}, {L"APPID", APPID}});
-    if (bRegister)
-        RunScriptForward(script);
-    else
-        RunScriptInReverse(script);
 }

@@ -3,6 +3,3 @@
 
 void RegisterServer();
 void UnregisterServer();
-
-// Runs one of the DLL's registry scripts forward, or else in reverse.
-void RunRegistryScript(int nResource, bool bRegister);
