@@ -17,7 +17,8 @@ struct SPart;
 using Parts = std::vector<SPart>;
 
 // Absent (a null BSTR), text, number, yes/no, automation date, or the parts of "Attachments", "Recipients" and
-// "RecurrencePattern" (which has one). A property that is left out reads as absent, 0, false or no parts.
+// "RecurrencePattern" (which has one). A property that is left out reads as absent, 0, false or no parts; only
+// "DownloadState" is then 1, a full item.
 using Value = std::variant<std::monostate, std::wstring, int, bool, double, Parts>;
 using Properties = std::map<std::wstring, Value, std::less<>>;
 

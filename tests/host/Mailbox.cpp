@@ -74,6 +74,12 @@ void CMailbox::RemoveItem(std::wstring_view strLabel)
     Remove(m_itemsByID.at(Item(strLabel).strEntryID));
 }
 
+void CMailbox::OpenAgain(const std::wstring& strPath, const std::wstring& strOtherPath)
+{
+    Folder(strOtherPath).arrItems = Folder(strPath).arrItems;
+    m_sameStores.emplace(Folder(strOtherPath).strStoreID, Folder(strPath).strStoreID);
+}
+
 SFolder& CMailbox::Folder(const std::wstring& strPath) const
 {
     SFolder* pFolder = FindFolder(strPath);
@@ -143,7 +149,9 @@ StoredItemPtr CMailbox::FindItem(std::wstring_view strLabel) const
 StoredItemPtr CMailbox::FindItemByID(const std::wstring& strEntryID, std::wstring_view strStoreID) const
 {
     StoredItemPtr spItem = Lookup(m_itemsByID, strEntryID);
-    return spItem && spItem->pFolder->strStoreID == strStoreID ? spItem : nullptr;
+    if (!spItem || spItem->pFolder->strStoreID == strStoreID)
+        return spItem;
+    return m_sameStores.contains({std::wstring(strStoreID), spItem->pFolder->strStoreID}) ? spItem : nullptr;
 }
 
 void CMailbox::Move(StoredItemPtr spItem, SFolder& target)
@@ -153,6 +161,8 @@ void CMailbox::Move(StoredItemPtr spItem, SFolder& target)
     Remove(spItem);
     if (!bKeepsID)
         spItem->strEntryID = NewID(ENTRY_ID_LENGTH);
+    if (m_bRenewsCreationTimes)
+        spItem->props[L"CreationTime"] = Now();
     Insert(spItem, target);
 }
 

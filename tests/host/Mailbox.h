@@ -84,6 +84,10 @@ public:
     SStoredItem& AddItem(const std::wstring& strPath, SItem item);
     void AddDeparture(SDeparture departure);
     void RemoveItem(std::wstring_view strLabel);
+    // Shows the items that one folder now holds in a folder of another store too, as a mailbox that is open twice does.
+    void OpenAgain(const std::wstring& strPath, const std::wstring& strOtherPath);
+    // From now on an item that is moved gets a new CreationTime, as it does in some stores.
+    void RenewCreationTimes() { m_bRenewsCreationTimes = true; }
 
     SFolder& Folder(const std::wstring& strPath) const;
     SStoredItem& Item(std::wstring_view strLabel) const;
@@ -118,9 +122,11 @@ private:
     std::unordered_map<std::wstring, SFolder*> m_foldersByPath;
     std::unordered_map<std::wstring, SFolder*> m_foldersByID;
     std::unordered_map<std::wstring, StoredItemPtr> m_itemsByID;
+    std::set<std::pair<std::wstring, std::wstring>> m_sameStores; // a second StoreID, and the one that it stands for
     std::multimap<int, std::wstring> m_departures;
     int m_nItemCalls = 0;
     int m_nLastID = 0;
+    bool m_bRenewsCreationTimes = false;
 };
 
 } // namespace host

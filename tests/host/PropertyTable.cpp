@@ -9,6 +9,7 @@ std::span<const SProperty> PropertyTable()
         {L"_MailItem", L"Attachments", VT_DISPATCH},
         {L"_MailItem", L"Body", VT_BSTR},
         {L"_MailItem", L"CreationTime", VT_DATE},
+        {L"_MailItem", L"DownloadState", VT_I4},
         {L"_MailItem", L"EntryID", VT_BSTR},
         {L"_MailItem", L"ExpiryTime", VT_DATE},
         {L"_MailItem", L"FlagIcon", VT_I4},

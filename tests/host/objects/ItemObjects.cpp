@@ -7,6 +7,8 @@ namespace host
 namespace
 {
 
+constexpr int FULL_ITEM = 1;
+
 // An object that belongs to an item, and stops working when the id by which the item was opened does.
 class CItemBoundObject : public CObject
 {
@@ -106,6 +108,8 @@ private:
             return ToVariant(m_spItem->strEntryID, VT_BSTR);
         if (request.Is(L"Parent"))
             return NewFolderObject(m_spServer, *m_spItem->pFolder);
+        if (request.Is(L"DownloadState") && ValueOf(m_spItem->props, L"DownloadState") == Value())
+            return ToVariant(FULL_ITEM, VT_I4);
         if (request.member.vt == VT_DISPATCH)
             return New<CPartsObject>(m_spServer, request.member.strName, m_spItem);
         return request.Access(request.bPut || m_unsaved.contains(request.member.strName) ? m_unsaved : m_spItem->props);

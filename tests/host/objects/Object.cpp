@@ -149,6 +149,8 @@ try
     if (FAILED(static_cast<HRESULT>(answer)))
         return static_cast<HRESULT>(answer);
 
+    if (answer == Answer::RunAndGiveNothing)
+        Serve(request);
     _variant_t result = answer == Answer::Run ? Serve(request) : Nothing();
     if (pResult)
         *pResult = result.Detach();
