@@ -9,6 +9,8 @@ namespace
 {
 
 constexpr DWORD LONGEST_PAUSE_MS = 100;
+constexpr int FIRST_WIN32_RPC_ERROR = 1700;
+constexpr int LAST_WIN32_RPC_ERROR = 1999;
 
 thread_local const CBusyRetry* t_pInnermost = nullptr;
 
@@ -17,10 +19,13 @@ bool IsBusy(HRESULT hr)
     return hr == RPC_E_CALL_REJECTED || hr == RPC_E_SERVERCALL_RETRYLATER || hr == RPC_E_SERVERCALL_REJECTED;
 }
 
-bool IsGone(HRESULT hr)
+// The call or its answer was lost on the way. An error of Outlook's own comes as DISP_E_EXCEPTION instead.
+bool IsBroken(HRESULT hr)
 {
-    return hr == RPC_E_DISCONNECTED || hr == RPC_E_SERVER_DIED || hr == RPC_E_SERVER_DIED_DNE ||
-           hr == CO_E_OBJNOTCONNECTED || hr == HRESULT_FROM_WIN32(RPC_S_SERVER_UNAVAILABLE);
+    const bool bWin32Rpc = HRESULT_FACILITY(hr) == FACILITY_WIN32 && HRESULT_CODE(hr) >= FIRST_WIN32_RPC_ERROR &&
+                           HRESULT_CODE(hr) <= LAST_WIN32_RPC_ERROR;
+    return FAILED(hr) &&
+           (HRESULT_FACILITY(hr) == FACILITY_RPC || bWin32Rpc || hr == E_OUTOFMEMORY || hr == CO_E_OBJNOTCONNECTED);
 }
 
 } // namespace
@@ -46,10 +51,12 @@ HRESULT CBusyRetry::Repeat(const std::function<HRESULT()>& call) const
     for (DWORD nPause = 1;; nPause = std::min(nPause * 2, LONGEST_PAUSE_MS))
     {
         const HRESULT hr = call();
-        if (IsGone(hr))
-            throw CComError(hr);
         if (!IsBusy(hr))
+        {
+            if (IsBroken(hr))
+                throw CComError(hr);
             return hr;
+        }
         if (m_isStopRequested())
             throw CStopRequested();
         if (std::chrono::steady_clock::now() >= deadline)

@@ -16,7 +16,7 @@ public:
 // A busy Outlook rejects calls from other threads, and a multithreaded apartment has no message filter
 // to repeat them. While an object of this class lives, its thread's calls to Outlook are repeated
 // instead, and no call that did not reach Outlook can be mistaken for a property that is unreadable:
-// it throws CStopRequested, or CComError when the patience runs out or Outlook is gone.
+// it throws CStopRequested, or CComError when the patience runs out or the call breaks on its way.
 class CBusyRetry
 {
 public:
