@@ -16,6 +16,8 @@ const CInterface CRecipient::TYPE;
 namespace
 {
 
+constexpr int olHeaderOnly = 0;
+constexpr int olFullItem = 1;
 constexpr int olNoFlag = 0;
 constexpr int olFlagMarked = 2;
 constexpr int olNoFlagIcon = 0;
@@ -64,6 +66,11 @@ CResult<CRecipients> CItem::GetRecipients() const
     return As<CRecipients>(Get(L"Recipients"));
 }
 
+bool CItem::IsHeaderOnly() const
+{
+    return GetNumber(L"DownloadState").ValueOr(olFullItem) == olHeaderOnly;
+}
+
 CResult<CRecurrencePattern> CItem::GetRecurrencePattern() const
 {
     // Merely asking for the pattern of an appointment that has none would make it recur.
@@ -79,12 +86,12 @@ CResult<CRecurrencePattern> CItem::GetRecurrencePattern() const
 
 CResult<CItem> CItem::Move(const CFolder& destination) const
 {
-    return As<CItem>(Call(L"Move", {CVariant::FromObject(destination.GetDispatch())}), GetInterface());
+    return AsHandedBack(Call(L"Move", {CVariant::FromObject(destination.GetDispatch())}));
 }
 
 CResult<CItem> CItem::Copy() const
 {
-    return As<CItem>(Call(L"Copy"), GetInterface());
+    return AsHandedBack(Call(L"Copy"));
 }
 
 HRESULT CItem::Delete() const
@@ -104,6 +111,14 @@ HRESULT CItem::SetExpiryTime(DATE dtExpiry) const
 {
     const HRESULT hr = Put(L"ExpiryTime", CVariant::FromDate(dtExpiry));
     return SUCCEEDED(hr) ? Save() : hr;
+}
+
+// The move or copy has been made, so a query that fails must neither make it look undone nor lose the item.
+CResult<CItem> CItem::AsHandedBack(const CResult<CVariant>& given) const
+{
+    const CResult<CItem> untyped = As<CItem>(given, CInterface::UNKNOWN);
+    const CItem typed(GetInterface().TryQuery(untyped.Value().GetDispatch()), GetInterface());
+    return typed ? typed : untyped;
 }
 
 HRESULT CItem::Save() const

@@ -81,6 +81,9 @@ public:
     CResult<CAttachments> GetAttachments() const;
     CResult<CRecipients> GetRecipients() const;
 
+    // For e-mail: whether Outlook says that it has downloaded no more than the header.
+    bool IsHeaderOnly() const;
+
     // Nothing if the appointment does not recur.
     CResult<CRecurrencePattern> GetRecurrencePattern() const;
 
@@ -96,5 +99,6 @@ public:
     HRESULT SetExpiryTime(DATE dtExpiry) const;
 
 private:
+    CResult<CItem> AsHandedBack(const CResult<CVariant>& given) const;
     HRESULT Save() const;
 };

@@ -21,6 +21,8 @@ CResult<T> Convert(CResult<CVariant> given, VARTYPE vt, T (*pfnRead)(const VARIA
 
 } // namespace
 
+const CInterface CInterface::UNKNOWN;
+
 CResult<CComPtr<IDispatch>> CInterface::Query(IDispatch* pObject) const
 {
     if (!pObject || !m_iid)
@@ -40,6 +42,14 @@ CComPtr<IDispatch> CInterface::QueryIfSupported(IDispatch* pObject) const
     return std::move(queried).Value();
 }
 
+CComPtr<IDispatch> CInterface::TryQuery(IDispatch* pObject) const
+{
+    CComPtr<IDispatch> spInterface;
+    if (pObject && m_iid)
+        pObject->QueryInterface(*m_iid, spInterface.PutVoid());
+    return spInterface;
+}
+
 CResult<DISPID> CInterface::FindMember(IDispatch* pObject, const wchar_t* szName) const
 {
     {
@@ -57,7 +67,8 @@ CResult<DISPID> CInterface::FindMember(IDispatch* pObject, const wchar_t* szName
         return CResult<DISPID>::Failure(hr);
 
     const std::scoped_lock lock(m_mutex);
-    m_members.emplace(szName, nMember);
+    if (this != &UNKNOWN)
+        m_members.emplace(szName, nMember);
     return nMember;
 }
 

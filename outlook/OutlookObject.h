@@ -21,6 +21,9 @@ constexpr IID OfficeInterfaceID(unsigned long nNumber)
 class CInterface
 {
 public:
+    // For an object whose type is not known. Its DISPIDs hold for no other, so they are not kept.
+    static const CInterface UNKNOWN;
+
     // An interface with no id of its own here is reached as the object's plain IDispatch.
     CInterface() = default;
     explicit CInterface(const IID& iid) : m_iid(iid) {}
@@ -28,6 +31,8 @@ public:
     CResult<CComPtr<IDispatch>> Query(IDispatch* pObject) const;
     // Null if the object is null or of another type; any other failure throws CComError.
     CComPtr<IDispatch> QueryIfSupported(IDispatch* pObject) const;
+    // Asks just once and throws nothing; null after any failure.
+    CComPtr<IDispatch> TryQuery(IDispatch* pObject) const;
 
     CResult<DISPID> FindMember(IDispatch* pObject, const wchar_t* szName) const;
 
