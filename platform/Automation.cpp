@@ -18,11 +18,6 @@ CBstr CBstr::Adopt(BSTR bstr)
     return text;
 }
 
-bool CBstr::operator<(const CBstr& other) const
-{
-    return std::pair(!IsAbsent(), View()) < std::pair(!other.IsAbsent(), other.View());
-}
-
 CVariant::CVariant(CVariant&& other) noexcept : m_variant(std::exchange(other.m_variant, {})) {}
 
 CVariant CVariant::FromNumber(int nValue)

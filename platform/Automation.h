@@ -24,9 +24,8 @@ public:
 
     BSTR Detach() { return m_bstr.release(); }
 
-    // Code unit by code unit. An absent text equals only another absent text, and sorts first.
+    // Code unit by code unit. An absent text equals only another absent text.
     bool operator==(const CBstr& other) const { return IsAbsent() == other.IsAbsent() && View() == other.View(); }
-    bool operator<(const CBstr& other) const;
 
 private:
     COwnedHandle<BSTR, SysFreeString> m_bstr;

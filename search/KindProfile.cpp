@@ -49,6 +49,7 @@ const SKindProfile KIND_PROFILES[ITEM_KIND_COUNT] = {
         .eCopyThatStays = ECopyThatStays::Earliest,
         .fields = EMAIL_FIELDS,
         .keyFields = {FIELD_EMAIL_SUBJECT, FIELD_EMAIL_SENDERS_EMAIL_ADDRESS, FIELD_EMAIL_CONTENT_TEXT},
+        .hideableFields = {FIELD_EMAIL_CONTENT_TEXT, FIELD_EMAIL_ATTACHED_FILES},
         .pfnCompare = CompareEmailItems,
         .szScannedFormat = L"Total emails scanned:    %d",
         .szDuplicatesFormat = L"Duplicate emails:    %d",

@@ -33,6 +33,8 @@ struct SKindProfile
     CFieldTable fields;
     // The rows whose texts make up the bucket key, in its order. Every cached text is among them.
     std::initializer_list<size_t> keyFields;
+    // The rows that prove nothing for an e-mail whose content Outlook does not show.
+    std::initializer_list<size_t> hideableFields;
     decltype(CompareEmailItems) pfnCompare;
 
     const wchar_t* szScannedFormat;

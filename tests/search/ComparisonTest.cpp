@@ -291,6 +291,43 @@ TEST(Comparison, AttachmentsThatCannotBeCountedDiffer)
     EXPECT_TRUE(AreDuplicates(ITEM_EMAIL, {FIELD_EMAIL_RECIPIENTS}, uncountable, {}));
 }
 
+TEST(Comparison, AnEmailWhoseContentIsNotShownEqualsNoOther)
+{
+    struct SCase
+    {
+        host::SItem left;
+        host::SItem right;
+        bool bEqualInText;
+        bool bEqualInFiles;
+    };
+    const auto withFiles = [](Parts files) { return host::SItem{.props = {{L"Attachments", std::move(files)}}}; };
+    const host::SItem header{.props = {{L"DownloadState", 0}}};
+    const host::SItem sealed = withFiles(Attachments({L"logo.png", L"Message.RPMSG"}));
+    const host::SItem sealedBehindAnObject = withFiles({{.fail = {L"FileName"}}, Attachments({L"message.rpmsg"})[0]});
+    const host::SItem similar = withFiles(Attachments({L"my message.rpmsg"}));
+
+    const SCase cases[] = {
+        {header, header, false, false},
+        {header, {}, false, false},
+        {sealed, sealed, false, false},
+        {sealed, {}, false, false},
+        {sealedBehindAnObject, {}, false, false},
+        {similar, similar, true, true},
+        {{.fail = {L"DownloadState"}}, {}, true, true},
+        {{.fail = {L"Attachments"}}, {}, true, false},
+    };
+    for (const SCase& each : cases)
+    {
+        SCOPED_TRACE(&each - cases);
+        EXPECT_EQ(AreDuplicates(ITEM_EMAIL, {FIELD_EMAIL_CONTENT_TEXT}, each.left, each.right), each.bEqualInText);
+        EXPECT_EQ(AreDuplicates(ITEM_EMAIL, {FIELD_EMAIL_ATTACHED_FILES}, each.left, each.right), each.bEqualInFiles);
+        EXPECT_TRUE(AreDuplicates(ITEM_EMAIL, {FIELD_EMAIL_SUBJECT, FIELD_EMAIL_RECIPIENTS}, each.left, each.right));
+    }
+
+    const host::SItem contact{L"", L"_ContactItem", sealed.props};
+    EXPECT_TRUE(AreDuplicates(ITEM_CONTACT, {FIELD_CONTACT_NOTES, FIELD_CONTACT_ATTACHMENT}, contact, contact));
+}
+
 TEST(Comparison, PatternsAreComparedOnlyWhenBothItemsRecur)
 {
     const host::SItem single{L"", L"_AppointmentItem"};
