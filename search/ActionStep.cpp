@@ -23,7 +23,7 @@ CActionStep::CActionStep(EOperation eOperation, const CNameSpace& nameSpace, CFo
     }
 }
 
-bool CActionStep::Apply(const CItem& duplicate)
+bool CActionStep::Apply(const CItem& duplicate, const std::wstring& strKey)
 {
     switch (m_eOperation)
     {
@@ -34,13 +34,13 @@ bool CActionStep::Apply(const CItem& duplicate)
     case EOperation::Move:
         return !duplicate.Move(m_folder).Failed();
     case EOperation::Copy:
-        return CopyToFolder(duplicate);
+        return CopyToFolder(duplicate, strKey);
     case EOperation::CopyAndFlag:
-        return CopyToFolder(duplicate) && SUCCEEDED(duplicate.SetRedFlag(true));
+        return CopyToFolder(duplicate, strKey) && SUCCEEDED(duplicate.SetRedFlag(true));
     case EOperation::Delete:
-        return MoveToDeletedItems(duplicate, false);
+        return MoveToDeletedItems(duplicate, strKey, false);
     case EOperation::DeletePermanently:
-        return MoveToDeletedItems(duplicate, true);
+        return MoveToDeletedItems(duplicate, strKey, true);
     case EOperation::MarkExpired:
         return SUCCEEDED(duplicate.SetExpiryTime(GetLocalNow() - ONE_MINUTE));
     case EOperation::None:
@@ -49,15 +49,25 @@ bool CActionStep::Apply(const CItem& duplicate)
     return true;
 }
 
-bool CActionStep::HasMovedToDeletedItems(const CBstr& entryID, const CBstr& storeID) const
+bool CActionStep::HasMovedToDeletedItems(const CBstr& entryID) const
 {
-    return m_movedToDeletedItems.Contains(entryID, storeID);
+    return m_movedToDeletedItems.Contains(entryID);
 }
 
-bool CActionStep::CopyToFolder(const CItem& duplicate) const
+// When in doubt, the folder is taken for Deleted Items, which only leaves an item alone.
+bool CActionStep::MayHaveMovedTo(std::wstring_view folderEntryID, const std::wstring& strKey) const
+{
+    if (!m_suspectKeys.contains(strKey))
+        return false;
+    const CFolder deletedItems = m_nameSpace.GetDefaultFolder(olFolderDeletedItems).Value();
+    const CBstr entryID = deletedItems ? deletedItems.GetEntryID().Value() : CBstr();
+    return entryID.View().empty() || entryID.View() == folderEntryID;
+}
+
+bool CActionStep::CopyToFolder(const CItem& duplicate, const std::wstring& strKey)
 {
     // Outlook puts a copy next to its original, so it has to be moved on from there.
-    const CItem copy = duplicate.Copy().Value();
+    CItem copy = duplicate.Copy().Value();
     if (!copy)
         return false;
 
@@ -65,44 +75,57 @@ bool CActionStep::CopyToFolder(const CItem& duplicate) const
     {
         if (!copy.Move(m_folder).Failed())
             return true;
+        RemoveStrayCopy(copy, strKey);
+        return false;
     }
     catch (...)
     {
-        RemoveStrayCopy(copy);
+        // The task is on its way out, but still leaves the user no more copies than before.
+        ComBoundary([&] {
+            const CBusyRetry despiteStop(2s, [] { return false; });
+            RemoveStrayCopy(copy, strKey);
+            return S_OK;
+        });
         throw;
     }
-    RemoveStrayCopy(copy);
-    return false;
 }
 
-// Leaves the user no more copies than before, even when the task is on its way out. Merely deleted,
-// the copy would lie in Deleted Items, so that is the last resort.
-void CActionStep::RemoveStrayCopy(const CItem& copy) const noexcept
+// Merely deleted, the copy would lie in Deleted Items, so that is the last resort. The reference
+// follows the copy, so that an attempt which was broken off can be made again.
+void CActionStep::RemoveStrayCopy(CItem& copy, const std::wstring& strKey)
 {
-    ComBoundary([&] {
-        const CBusyRetry despiteStop(2s, [] { return false; });
-        const CFolder deletedItems = m_nameSpace.GetDefaultFolder(olFolderDeletedItems).Value();
-        const CItem moved = deletedItems ? copy.Move(deletedItems).Value() : CItem();
-        return (moved ? moved : copy).Delete();
-    });
+    const CFolder deletedItems = m_nameSpace.GetDefaultFolder(olFolderDeletedItems).Value();
+    if (const CItem moved = deletedItems ? copy.Move(deletedItems).Value() : CItem())
+        copy = moved;
+    else
+        m_suspectKeys.insert(strKey); // Delete will move it, perhaps to a new id
+    Remember(copy, strKey);
+    copy.Delete();
 }
 
 // Outlook's Delete destroys an item only in Deleted Items, and there it always does. So an item is
 // never deleted but moved, and Delete is called only in order to destroy it.
-bool CActionStep::MoveToDeletedItems(const CItem& duplicate, bool bDestroy)
+bool CActionStep::MoveToDeletedItems(const CItem& duplicate, const std::wstring& strKey, bool bDestroy)
 {
     if (IsInDeletedItems(duplicate))
         return !bDestroy || SUCCEEDED(duplicate.Delete());
 
     const CResult<CItem> moved = duplicate.Move(m_folder);
-    if (!moved.Value())
-        return !moved.Failed() && !bDestroy;
-    if (bDestroy && SUCCEEDED(moved.Value().Delete()))
+    if (moved.Failed())
+        return false;
+    if (bDestroy && moved.Value() && SUCCEEDED(moved.Value().Delete()))
         return true;
 
-    if (const CBstr entryID = moved.Value().GetEntryID().Value(); !entryID.View().empty())
-        m_movedToDeletedItems.Add(entryID, m_bstrDeletedItemsStoreID);
+    Remember(moved.Value(), strKey);
     return !bDestroy;
+}
+
+void CActionStep::Remember(const CItem& moved, const std::wstring& strKey)
+{
+    if (const CBstr entryID = moved ? moved.GetEntryID().Value() : CBstr(); !entryID.View().empty())
+        m_movedToDeletedItems.Add(entryID);
+    else
+        m_suspectKeys.insert(strKey);
 }
 
 // False when in doubt, which leads to a move and so destroys nothing.

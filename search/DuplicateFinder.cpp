@@ -17,58 +17,21 @@ bool HasIDs(const SDupItem& entry)
     return !entry.bstrEntryID.View().empty() && !entry.bstrStoreID->View().empty();
 }
 
-// Whatever the StoreIDs say: a mailbox that is open twice shows its items under two of them, and taking
-// those for copies would destroy them all. Real copies that share an EntryID merely both stay.
-bool IsSameItem(const SDupItem& left, const SDupItem& right)
-{
-    return left.bstrEntryID == right.bstrEntryID;
-}
-
 } // namespace
 
 CDuplicateFinder::CDuplicateFinder(const SKindProfile& kind, const CCompareFlags& abFlags, const CNameSpace& nameSpace,
-                                   int nSlots, CCheckpoint checkpoint)
-    : m_kind(kind), m_abFlags(abFlags), m_nameSpace(nameSpace), m_checkpoint(std::move(checkpoint)), m_index(nSlots)
+                                   CItemSet& handedOut, int nSlots, CCheckpoint checkpoint)
+    : m_kind(kind), m_abFlags(abFlags), m_nameSpace(nameSpace), m_handedOut(handedOut),
+      m_checkpoint(std::move(checkpoint)), m_index(nSlots)
 {
 }
 
-CItem CDuplicateFinder::File(CItem item, SDupItem entry)
+std::optional<std::wstring> CDuplicateFinder::ReadKey(const CItem& item, SDupItem& entry) const
 {
     // Without its ids an item could not be told from its own entry, nor be fetched again.
     if (!HasIDs(entry))
-        return {};
+        return std::nullopt;
 
-    const std::optional<std::wstring> key = ReadKey(item, entry);
-    if (!key)
-        return {};
-    entry.nBucket = m_index.GetBucket(*key);
-    if (WasMetBefore(entry))
-        return {};
-
-    SDupItem* pStored = m_index.Find(entry.nBucket, [&](const SDupItem& stored) {
-        m_checkpoint();
-        return m_kind.pfnCompare(m_nameSpace, stored, entry, item, m_abFlags) == COMPARE_DUPLICATES;
-    });
-    if (!pStored)
-    {
-        m_index.Add(std::move(entry));
-        return {};
-    }
-
-    if (Displaces(entry, *pStored))
-    {
-        SwapPayloads(entry, *pStored);
-        item = m_nameSpace.GetItemFromID(entry.bstrEntryID.View(), entry.bstrStoreID->View(), m_kind.itemType);
-    }
-    if (item)
-        m_handedOut.Add(entry.bstrEntryID, *entry.bstrStoreID);
-    return item;
-}
-
-// Also fills the entry's cached texts. Nothing if the body is to be compared but cannot be read: such
-// an item equals no other.
-std::optional<std::wstring> CDuplicateFinder::ReadKey(const CItem& item, SDupItem& entry) const
-{
     std::wstring strKey;
     for (const size_t nField : m_kind.keyFields)
     {
@@ -88,12 +51,39 @@ std::optional<std::wstring> CDuplicateFinder::ReadKey(const CItem& item, SDupIte
     return strKey;
 }
 
-// When an item leaves a folder during the scan, those behind it shift and one of them comes up twice.
-// It must not pass for its own duplicate, nor be processed a second time.
+CItem CDuplicateFinder::File(CItem item, SDupItem entry, std::wstring_view key)
+{
+    entry.nBucket = m_index.GetBucket(key);
+    if (WasMetBefore(entry))
+        return {};
+
+    SDupItem* pStored = m_index.Find(entry.nBucket, [&](const SDupItem& stored) {
+        m_checkpoint();
+        return m_kind.pfnCompare(m_nameSpace, stored, entry, item, m_abFlags) == COMPARE_DUPLICATES;
+    });
+    if (!pStored)
+    {
+        m_index.Add(std::move(entry));
+        return {};
+    }
+
+    if (Displaces(entry, *pStored))
+    {
+        SwapPayloads(entry, *pStored);
+        item = m_nameSpace.GetItemFromID(entry.bstrEntryID.View(), entry.bstrStoreID->View(), m_kind.itemType);
+    }
+    if (item)
+        m_handedOut.Add(entry.bstrEntryID);
+    return item;
+}
+
+// When an item leaves a folder during the scan, those behind it shift and one of them comes up twice, as
+// do all in a mailbox that is open twice. It must not pass for its own duplicate, nor be processed again.
 bool CDuplicateFinder::WasMetBefore(const SDupItem& entry)
 {
-    return m_handedOut.Contains(entry.bstrEntryID, *entry.bstrStoreID) ||
-           m_index.Find(entry.nBucket, [&](const SDupItem& stored) { return IsSameItem(stored, entry); });
+    return m_handedOut.Contains(entry.bstrEntryID) || m_index.Find(entry.nBucket, [&](const SDupItem& stored) {
+        return IsSameItem(stored.bstrEntryID, entry.bstrEntryID);
+    });
 }
 
 // The time rule. On equal times the copy that was met first stays.

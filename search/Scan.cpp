@@ -53,6 +53,7 @@ private:
     // One folder's scan.
     struct SFolderScan
     {
+        std::wstring_view entryID;
         CItems items;
         std::shared_ptr<const CBstr> storeID;
         int nScanned = 0;
@@ -114,7 +115,8 @@ private:
     {
         try
         {
-            m_finder.emplace(m_kind, m_task.abCompareFields, m_nameSpace, nSlots, [this] { ThrowIfStopRequested(); });
+            m_finder.emplace(m_kind, m_task.abCompareFields, m_nameSpace, m_handedOut, nSlots,
+                             [this] { ThrowIfStopRequested(); });
             return true;
         }
         catch (const std::bad_alloc&)
@@ -138,7 +140,7 @@ private:
         if (!folder)
             return Refuse(m_wording.nOpenFailureStatus, strPath + m_wording.szOpenFailureSuffix);
 
-        SFolderScan scan{folder.GetItems().Value()};
+        SFolderScan scan{listed.strEntryID, folder.GetItems().Value()};
         const CResult<int> count = scan.items ? scan.items.GetCount() : CResult<int>::Failure(E_POINTER);
         if (count.Failed())
             return Refuse(REPORT_WARNING, strPath + m_wording.szItemsFailureSuffix);
@@ -186,19 +188,26 @@ private:
 
         SDupItem entry{
             .bstrEntryID = item.GetEntryID().Value(), .bstrStoreID = scan.storeID, .dtTime = time.ValueOr(0)};
-        if (m_action->HasMovedToDeletedItems(entry.bstrEntryID, *entry.bstrStoreID))
+        if (m_action->HasMovedToDeletedItems(entry.bstrEntryID))
             return;
 
         ++scan.nScanned;
         m_tally.CountScanned();
-        if (const CItem duplicate = m_finder->File(std::move(item), std::move(entry)))
+        const std::optional<std::wstring> key = m_finder->ReadKey(item, entry);
+        if (key && !m_action->MayHaveMovedTo(scan.entryID, *key))
         {
-            // Counted first, so that an action which is broken off shows as one that failed.
-            ++scan.nDuplicates;
-            m_tally.CountDuplicate();
-            scan.nProcessed += m_action->Apply(duplicate) ? 1 : 0;
+            if (const CItem duplicate = m_finder->File(std::move(item), std::move(entry), *key))
+                Process(duplicate, *key, scan);
         }
         m_tally.ShowCounters();
+    }
+
+    void Process(const CItem& duplicate, const std::wstring& strKey, SFolderScan& scan)
+    {
+        // Counted first, so that an action which is broken off shows as one that failed.
+        ++scan.nDuplicates;
+        m_tally.CountDuplicate();
+        scan.nProcessed += m_action->Apply(duplicate, strKey) ? 1 : 0;
     }
 
     void ReportFailedActions(const std::wstring& strPath, const SFolderScan& scan) const
@@ -244,6 +253,7 @@ private:
     CNameSpace m_nameSpace;
     std::optional<DATE> m_dtLimit;
     std::optional<CActionStep> m_action;
+    CItemSet m_handedOut;
     std::optional<CDuplicateFinder> m_finder;
 };
 
@@ -265,7 +275,7 @@ void RunScan(const SScanRequest& request, IScanObserver& observer)
     }
     catch (const std::exception&)
     {
-        // Outlook is gone or stays busy, or memory ran out. The final line says that the task failed.
+        // A call broke or Outlook stays busy, or memory ran out. The final line says that the task failed.
     }
 
     tally.ShowCounters();

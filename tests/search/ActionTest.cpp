@@ -1,6 +1,8 @@
 // What the actions do to the mailbox, and what is reported when they cannot.
 #include "tests/search/ScanRig.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -193,6 +195,83 @@ TEST(Action, ACopyThatDoesNotReachItsDestinationIsLeftNowhere)
         EXPECT_EQ(rig.Layout(), "A: x2 x1");
         EXPECT_THAT(rig.m_arrReport, testing::Contains(FailedActionsLine(FOLDER_A, 1)));
     }
+}
+
+// Gives this answer when the object that Move or Copy has handed back is asked for its interface.
+void AnswerQueriesOfResults(CScanRig& rig, host::Answer answer)
+{
+    const auto spHandedBack = std::make_shared<bool>();
+    rig.m_outlook.Intercept([=](const host::SCall& call) {
+        *spHandedBack = call.strMember == L"Move" || call.strMember == L"Copy";
+        return host::Answer::Run;
+    });
+    rig.m_outlook.InterceptPlumbing([=](const host::SCall& call) {
+        return *spHandedBack && call.strMember == L"QueryInterface" ? answer : host::Answer::Run;
+    });
+    rig.m_patience = {};
+}
+
+TEST(Action, AMoveOrCopyThatWorkedIsDoneEvenIfItsResultCannotSayItsType)
+{
+    const std::pair<EOperation, const char*> cases[] = {
+        {Move, "A: x1; Target: x2"},
+        {Copy, "A: x2 x1; Target: x2'"},
+        {Delete, "A: x1; Deleted Items: x2"},
+        {DeletePermanently, "A: x1"},
+    };
+    for (const auto& [eOperation, szLayout] : cases)
+        for (const HRESULT hr : {E_NOINTERFACE, E_FAIL, RPC_E_CALL_REJECTED})
+            for (const int nKind : {ITEM_EMAIL, ITEM_CONTACT}) // whose DISPIDs differ
+            {
+                SCOPED_TRACE(testing::Message() << szLayout << ' ' << std::hex << hr << ' ' << nKind);
+                CScanRig rig(nKind);
+                rig.Add(FOLDER_A, {L"x2", L"x1"});
+                AnswerQueriesOfResults(rig, host::Answer{hr});
+                rig.Choose(eOperation);
+                rig.Run();
+                EXPECT_EQ(rig.Layout(), szLayout);
+                EXPECT_THAT(rig.m_arrReport,
+                            ElementsAre(StartLine(FOLDER_A), CompletionLine(FOLDER_A, 1, 2), SUCCESS_LINE));
+            }
+}
+
+// With their new CreationTime, x2 and x3 would displace x1 across folders, and x0 in Deleted Items by itself.
+TEST(Action, WhatItMovedToDeletedItemsDisplacesNothingEvenIfItsNewIdIsUnknown)
+{
+    struct SCase
+    {
+        EOperation eOperation;
+        const wchar_t* szMember;
+        host::Answer answer;
+        const char* szLayout;
+    };
+    const SCase cases[] = {
+        {Delete, L"Move", host::Answer::RunAndGiveNothing, "A: x1; Deleted Items: x0 y2 y1 x2 x3"},
+        {Delete, L"EntryID", host::Answer::Fail, "A: x1; Deleted Items: x0 y2 y1 x2 x3"},
+        {DeletePermanently, L"Move", host::Answer::RunAndGiveNothing, "A: x1; Deleted Items: x0 y1 x2 x3"},
+        {Copy, L"Move", host::Answer::Fail, "A: x3 x2 x1; Target: y2'; Deleted Items: x0 y2 y1 x2' x3'"},
+    };
+    for (const SCase& each : cases)
+        for (const int nMode : SEARCH_MODES)
+        {
+            SCOPED_TRACE(testing::Message() << "case " << &each - cases << ", mode " << nMode);
+            CScanRig rig(ITEM_CONTACT, nMode);
+            rig.Mailbox().RenewCreationTimes();
+            rig.Add(FOLDER_A, {L"x3", L"x2", L"x1"});
+            rig.Add(DELETED_ITEMS, {L"x0", L"y2", L"y1"});
+            rig.m_outlook.Intercept([&](const host::SCall& call) {
+                // Only while the first folder is scanned, and an id only once its item has left it.
+                const bool bInTime = !std::ranges::count(rig.m_arrReport, StartLine(DELETED_ITEMS)) &&
+                                     (call.strMember != L"EntryID" || call.strFolder == DELETED_ITEMS);
+                return call.strMember == each.szMember && !call.strLabel.empty() && bInTime ? each.answer
+                                                                                            : host::Answer::Run;
+            });
+            rig.Choose({FOLDER_A, DELETED_ITEMS});
+            rig.Choose(each.eOperation);
+            rig.Run();
+            EXPECT_EQ(rig.Layout(), each.szLayout);
+            EXPECT_EQ(rig.CountDuplicates(), 3); // x2, x3 and y2
+        }
 }
 
 } // namespace

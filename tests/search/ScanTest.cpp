@@ -92,11 +92,26 @@ TEST(Scan, AMailboxThatIsOpenTwiceDoesNotDuplicateItself)
 {
     CScanRig rig(ITEM_EMAIL, SEARCH_BY_PRIORITY);
     rig.Add(FOLDER_A, {L"u", L"v"});
-    rig.Mailbox().Folder(ARCHIVE).arrItems = rig.Mailbox().Folder(FOLDER_A).arrItems;
+    rig.Mailbox().OpenAgain(FOLDER_A, ARCHIVE);
     rig.Choose({FOLDER_A, ARCHIVE});
     rig.Run();
     EXPECT_THAT(rig.Mailbox().Labels(FOLDER_A), ElementsAre(L"u", L"v"));
     EXPECT_EQ(rig.CountDuplicates(), 0);
+}
+
+TEST(Scan, AMailboxThatIsOpenTwiceIsProcessedOnce)
+{
+    for (const int nMode : SEARCH_MODES)
+    {
+        CScanRig rig(ITEM_EMAIL, nMode);
+        rig.Add(FOLDER_A, {L"x2", L"x1"});
+        rig.Mailbox().OpenAgain(FOLDER_A, ARCHIVE);
+        rig.Choose({FOLDER_A, ARCHIVE});
+        rig.Choose(EOperation::Copy);
+        rig.Run();
+        EXPECT_THAT(rig.Mailbox().Labels(TARGET), ElementsAre(L"x2")) << nMode;
+        EXPECT_EQ(rig.CountDuplicates(), 1) << nMode;
+    }
 }
 
 TEST(Scan, ADuplicateThatComesUpTwiceIsProcessedOnce)
@@ -172,8 +187,11 @@ TEST(Scan, EndsEarlyOnStopOrWhenOutlookDoesNotAnswerAndStillReportsFailedActions
         Answer answer; // to reading the subjects of u and v, which would be equal if unreadable
         bool bStop;
     };
-    for (const SCase each : {SCase{Answer::Run, true}, SCase{Answer::Rejected, true}, SCase{Answer::Rejected, false},
-                             SCase{Answer::RetryLater, false}, SCase{Answer::Disconnected, false}})
+    for (const SCase each :
+         {SCase{Answer::Run, true}, SCase{Answer::Rejected, true}, SCase{Answer::Rejected, false},
+          SCase{Answer::RetryLater, false}, SCase{Answer::Disconnected, false}, SCase{Answer::Broken, false},
+          SCase{Answer{RPC_E_SERVERFAULT}, false}, SCase{Answer{HRESULT_FROM_WIN32(RPC_S_COMM_FAILURE)}, false},
+          SCase{Answer{E_OUTOFMEMORY}, false}})
     {
         SCOPED_TRACE(testing::Message() << std::hex << static_cast<HRESULT>(each.answer) << ' ' << each.bStop);
         CScanRig rig;
