@@ -42,13 +42,14 @@ public:
         m_rig.m_outlook.Intercept([this](const SCall& call) { return OnCall(call); });
         m_rig.m_outlook.InterceptPlumbing([this](const SCall& call) {
             // Names are looked up once in a process, and a seed's course must not depend on those before it.
-            return call.strMember == L"QueryInterface" ? MaybeReject() : Answer::Run;
+            return call.strMember == L"QueryInterface" ? OnQuery() : Answer::Run;
         });
         m_rig.Run();
 
         CheckBystanders();
         CheckSurvivors();
         CheckFailuresAreReported();
+        CheckStrayCopies();
         if (!m_bDisturbed)
             CheckExactOutcome();
 
@@ -65,18 +66,26 @@ private:
         if (m_dice.OneIn(3))
             m_nBusyOdds = 200;
         if (m_dice.OneIn(3))
+            m_nResultQueryOdds = 3;
+        if (m_dice.OneIn(2))
+            m_rig.Mailbox().RenewCreationTimes();
+        if (m_dice.OneIn(3))
             return;
 
         if (m_dice.OneIn(2))
             m_nReadOdds = m_dice.OneIn(2) ? 4 : 30;
         if (m_dice.OneIn(2))
             m_nChangeOdds = 3;
+        if (m_dice.OneIn(3))
+            m_nNothingOdds = 3;
         if (m_dice.OneIn(2))
             m_nDepartureOdds = 40;
         if (m_dice.OneIn(4))
             m_nStopOdds = 300;
         if (m_dice.OneIn(10))
             m_nShutdownOdds = 300;
+        if (m_dice.OneIn(4))
+            m_nBreakOdds = 100;
         if (m_dice.OneIn(4))
             m_rig.m_patience = {};
     }
@@ -97,8 +106,16 @@ private:
         return m_dice.OneIn(2) ? Answer::Rejected : Answer::RetryLater;
     }
 
+    Answer OnQuery()
+    {
+        if (m_bItemHandedBack && Strikes(m_nResultQueryOdds, "queries of a moved or copied item failed", false))
+            return Answer{m_dice.Pick(std::array{E_NOINTERFACE, E_FAIL, RPC_E_CALL_REJECTED})};
+        return MaybeReject();
+    }
+
     Answer OnCall(const SCall& call)
     {
+        m_bItemHandedBack = call.strMember == L"Move" || call.strMember == L"Copy";
         if (call.strInterface == L"_Items" && call.strMember == L"Item")
             m_justLeft.clear();
         const bool bChange = CHANGES.contains(call.strMember);
@@ -112,12 +129,26 @@ private:
         if (m_bShutDown)
             return Answer::Disconnected;
 
+        if (Strikes(m_nBreakOdds, "calls broken"))
+        {
+            m_bBroken = true;
+            return m_dice.Pick(std::array{Answer::Broken, Answer{RPC_E_SERVERFAULT}, Answer{E_OUTOFMEMORY}});
+        }
+
         if (bChange && Strikes(m_nChangeOdds, "changes failed"))
             return Answer::Fail;
-        if (FALLIBLE_READS.contains(call.strMember) && call.strInterface != L"Recipients" &&
-            Strikes(m_nReadOdds, "reads failed"))
+        if (call.strMember == L"Move" && Strikes(m_nNothingOdds, "moves gave nothing"))
+            return Answer::RunAndGiveNothing;
+        if (IsFallibleRead(call) && Strikes(m_nReadOdds, "reads failed"))
             return Answer::Fail;
         return MaybeReject();
+    }
+
+    bool IsFallibleRead(const SCall& call) const
+    {
+        const bool bOfAttachments = call.strInterface.starts_with(L"Attachment") || call.strMember == L"Attachments";
+        return FALLIBLE_READS.contains(call.strMember) && call.strInterface != L"Recipients" &&
+               !(bOfAttachments && Planted(call.strLabel).bNeedsItsAttachments);
     }
 
     void LetAnItemLeave()
@@ -164,14 +195,11 @@ private:
     {
         for (const std::vector<const SPlantedItem*>& arrGroup : Groups())
         {
-            // After a failure, what the task itself put into Deleted Items may be met there and stay instead.
-            const bool bJoined = m_bDisturbed && m_nMode == SEARCH_EACH_FOLDER &&
-                                 arrGroup.front()->strFolder.ends_with(L"Deleted Items");
-            EXPECT_TRUE(bJoined || std::ranges::any_of(arrGroup,
-                                                       [&](const SPlantedItem* pItem) {
-                                                           return pItem->fBadness == arrGroup.front()->fBadness &&
-                                                                  (m_departed.contains(pItem) || IsIntact(*pItem));
-                                                       }))
+            EXPECT_TRUE(std::ranges::any_of(arrGroup,
+                                            [&](const SPlantedItem* pItem) {
+                                                return pItem->fBadness == arrGroup.front()->fBadness &&
+                                                       (m_departed.contains(pItem) || IsIntact(*pItem));
+                                            }))
                 << "nothing stands in for " << arrGroup.front()->item.strLabel;
         }
     }
@@ -181,8 +209,18 @@ private:
         const auto nUnfinished = std::ranges::count_if(
             m_touched, [&](const std::wstring& strLabel) { return !IsProcessed(Planted(strLabel)); });
         EXPECT_LE(nUnfinished, CountReportedFailures());
+        if (m_bBroken && !m_rig.m_bStop)
+        {
+            EXPECT_EQ(m_rig.m_arrReport.back(), FAILURE_LINE);
+        }
+    }
+
+    // A copy stays astray only if the calls that should remove it go wrong too.
+    void CheckStrayCopies() const
+    {
+        const bool bExcused = m_nChangeOdds != 0 || m_bBroken || m_bShutDown || m_nNothingOdds != 0;
         EXPECT_LE(CountCopies([&](const host::SStoredItem& copy) { return copy.pFolder->strPath != m_task.strTarget; }),
-                  CountReportedFailures());
+                  bExcused ? CountReportedFailures() : 0);
     }
 
     void CheckExactOutcome() const
@@ -279,11 +317,16 @@ private:
     size_t m_nBusyOdds = 0;
     size_t m_nReadOdds = 0;
     size_t m_nChangeOdds = 0;
+    size_t m_nResultQueryOdds = 0;
+    size_t m_nNothingOdds = 0;
+    size_t m_nBreakOdds = 0;
     size_t m_nDepartureOdds = 0;
     size_t m_nStopOdds = 0;
     size_t m_nShutdownOdds = 0;
 
-    bool m_bDisturbed = false; // by more than a rejection that is waited out
+    bool m_bDisturbed = false;      // by more than what the scan can get round
+    bool m_bItemHandedBack = false; // by the latest call
+    bool m_bBroken = false;
     bool m_bShutDown = false;
     CNames m_touched; // the labels of the items that the scan has tried to change
     std::set<const SPlantedItem*> m_departed;

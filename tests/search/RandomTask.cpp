@@ -72,6 +72,21 @@ const std::vector<STrait> TRAITS[ITEM_KIND_COUNT] = {
 constexpr int DAYS = 10;
 constexpr int AGES[] = {1, 1, 2, 2, 3, 3 * DAYS};
 
+// Makes an e-mail a mere header or a protected one, and so a duplicate of none while its content is compared.
+void HideContent(CDice& dice, const CScanRig& rig, SPlantedItem& planted)
+{
+    const CCompareFlags& abFlags = rig.m_task.abCompareFields;
+    if (dice.OneIn(2))
+        planted.item.props[L"DownloadState"] = 0;
+    else
+    {
+        std::get<Parts>(planted.item.props[L"Attachments"]).push_back(Attachments({L"message.rpmsg"})[0]);
+        planted.bNeedsItsAttachments = !abFlags[FIELD_EMAIL_ATTACHED_FILES];
+    }
+    if (abFlags[FIELD_EMAIL_CONTENT_TEXT] || abFlags[FIELD_EMAIL_ATTACHED_FILES])
+        planted.identity.push_back(dice.Unique());
+}
+
 // A copy of one of the originals, now and then with one trait changed.
 SPlantedItem MakeItem(CDice& dice, const CScanRig& rig, const std::vector<CIdentity>& arrOriginals, double fToday)
 {
@@ -94,6 +109,8 @@ SPlantedItem MakeItem(CDice& dice, const CScanRig& rig, const std::vector<CIdent
     }
     if (rig.m_kind.nKind == ITEM_EMAIL)
         props[L"FlagStatus"] = 1; // neither what flagging nor what removing the flag leaves
+    if (rig.m_kind.nKind == ITEM_EMAIL && dice.OneIn(6))
+        HideContent(dice, rig, planted);
 
     const int nAge = dice.Pick(AGES);
     props[rig.m_kind.szTime] = fToday - nAge;

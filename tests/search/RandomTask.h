@@ -13,6 +13,7 @@ public:
 
     size_t Below(size_t nLimit) { return m_engine() % nLimit; }
     bool OneIn(size_t nOdds) { return Below(nOdds) == 0; }
+    size_t Unique() { return ++m_nSerial; }
 
     template <class TRange>
     auto Pick(const TRange& range)
@@ -29,6 +30,7 @@ public:
 
 private:
     std::mt19937 m_engine;
+    size_t m_nSerial = 0;
 };
 
 // Two items are duplicates exactly if their identities are equal. An identity records what the item was
@@ -40,8 +42,9 @@ struct SPlantedItem
     host::SItem item;
     std::wstring strFolder;
     CIdentity identity;
-    double fBadness; // under the time rule the least stays
-    bool bInScope;   // of the task's kind, in a folder that it scans, and within its days
+    double fBadness;                   // under the time rule the least stays
+    bool bInScope;                     // of the task's kind, in a folder that it scans, and within its days
+    bool bNeedsItsAttachments = false; // if they cannot be read, it passes for unprotected and is compared as such
 };
 
 struct SRandomTask
