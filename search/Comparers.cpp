@@ -35,7 +35,7 @@ ECompareResult CompareItems(int nItemKind, const CNameSpace& nameSpace, const SD
                             const CItem& item, const CCompareFlags& abFlags)
 {
     const SKindProfile& kind = GetKindProfile(nItemKind);
-    if (!AllFlaggedRows(kind.fields, abFlags, [&](const SComparison& row) { return IsCacheEqual(row, stored, entry); }))
+    if (!AreCachedTextsEqual(kind, stored, entry, abFlags))
         return COMPARE_DIFFERENT;
 
     // Fetched even when nothing is left to compare: a copy that is gone cannot be the one that stays.
@@ -54,6 +54,27 @@ ECompareResult CompareItems(int nItemKind, const CNameSpace& nameSpace, const SD
         return ofStored.Equals(reader.ReadRow(row));
     });
     return bEqual ? COMPARE_DUPLICATES : COMPARE_DIFFERENT;
+}
+
+bool AreCachedTextsEqual(const SKindProfile& kind, const SDupItem& stored, const SDupItem& entry,
+                         const CCompareFlags& abFlags)
+{
+    return AllFlaggedRows(kind.fields, abFlags,
+                          [&](const SComparison& row) { return IsCacheEqual(row, stored, entry); });
+}
+
+SDigest ReadDigest(const SKindProfile& kind, const CItem& item, const CCompareFlags& abFlags)
+{
+    CItemReader reader(item);
+    if (IsComparedContentHidden(kind, abFlags, reader))
+        return {.bEqualsNothing = true};
+
+    SReading reading;
+    AllFlaggedRows(kind.fields, abFlags, [&](const SComparison& row) {
+        reading.Append(reader.ReadRow(row));
+        return !reading.bEqualsNothing;
+    });
+    return {reading.Hash(), reading.bEqualsNothing};
 }
 
 bool ComparesAnything(int nItemKind, const CCompareFlags& abFlags)

@@ -31,5 +31,14 @@ constexpr auto CompareNoteItems = CompareItemsOf<ITEM_NOTE, SDupSimple>;
 constexpr auto CompareJournalItems = CompareItemsOf<ITEM_JOURNAL, SDupSimple>;
 constexpr auto CompareCalendarItems = CompareItemsOf<ITEM_CALENDAR, SDupItem>;
 
+struct SKindProfile;
+
+// The part of a comparison that needs no call to Outlook.
+bool AreCachedTextsEqual(const SKindProfile& kind, const SDupItem& stored, const SDupItem& entry,
+                         const CCompareFlags& abFlags);
+
+// Reads the rest as the comparer does, so that items which it calls equal get the same digest.
+SDigest ReadDigest(const SKindProfile& kind, const CItem& item, const CCompareFlags& abFlags);
+
 // False if no flagged row has a comparison, so that any two items would pass for duplicates.
 bool ComparesAnything(int nItemKind, const CCompareFlags& abFlags);

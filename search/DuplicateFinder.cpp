@@ -57,10 +57,7 @@ CItem CDuplicateFinder::File(CItem item, SDupItem entry, std::wstring_view key)
     if (WasMetBefore(entry))
         return {};
 
-    SDupItem* pStored = m_index.Find(entry.nBucket, [&](const SDupItem& stored) {
-        m_checkpoint();
-        return m_kind.pfnCompare(m_nameSpace, stored, entry, item, m_abFlags) == COMPARE_DUPLICATES;
-    });
+    SDupItem* pStored = m_index.Find(entry.nBucket, [&](SDupItem& stored) { return IsDuplicate(stored, entry, item); });
     if (!pStored)
     {
         m_index.Add(std::move(entry));
@@ -70,11 +67,47 @@ CItem CDuplicateFinder::File(CItem item, SDupItem entry, std::wstring_view key)
     if (Displaces(entry, *pStored))
     {
         SwapPayloads(entry, *pStored);
-        item = m_nameSpace.GetItemFromID(entry.bstrEntryID.View(), entry.bstrStoreID->View(), m_kind.itemType);
+        item = Fetch(entry);
     }
     if (item)
         m_handedOut.Add(entry.bstrEntryID);
     return item;
+}
+
+// Look-alikes, which only Outlook can tell apart, come by the thousand. So two that have cost a comparison
+// get digests, which spare them the next. Only the comparer ever finds a duplicate.
+bool CDuplicateFinder::IsDuplicate(SDupItem& stored, SDupItem& entry, const CItem& item) const
+{
+    m_checkpoint();
+    if (!AreCachedTextsEqual(m_kind, stored, entry, m_abFlags))
+        return false;
+    if (stored.digest && stored.digest->RulesOut(GetDigest(entry, item)))
+        return false;
+
+    m_checkpoint();
+    if (m_kind.pfnCompare(m_nameSpace, stored, entry, item, m_abFlags) == COMPARE_DUPLICATES)
+        return true;
+
+    GetDigest(entry, item);
+    if (const CItem storedItem = stored.digest ? CItem() : Fetch(stored))
+        GetDigest(stored, storedItem);
+    return false;
+}
+
+// Reads it only the first time.
+const SDigest& CDuplicateFinder::GetDigest(SDupItem& entry, const CItem& item) const
+{
+    if (!entry.digest)
+    {
+        m_checkpoint();
+        entry.digest = ReadDigest(m_kind, item, m_abFlags);
+    }
+    return *entry.digest;
+}
+
+CItem CDuplicateFinder::Fetch(const SDupItem& entry) const
+{
+    return m_nameSpace.GetItemFromID(entry.bstrEntryID.View(), entry.bstrStoreID->View(), m_kind.itemType);
 }
 
 // When an item leaves a folder during the scan, those behind it shift and one of them comes up twice, as

@@ -10,7 +10,7 @@
 class CDuplicateFinder
 {
 public:
-    // Called before each comparison; it may throw in order to break off a long walk.
+    // Called before each comparison and each digest; it may throw in order to break off a long walk.
     using CCheckpoint = std::function<void()>;
 
     // The set gathers the copies that are handed out, and serves all finders of a task.
@@ -27,6 +27,9 @@ public:
     CItem File(CItem item, SDupItem entry, std::wstring_view key);
 
 private:
+    bool IsDuplicate(SDupItem& stored, SDupItem& entry, const CItem& item) const;
+    const SDigest& GetDigest(SDupItem& entry, const CItem& item) const;
+    CItem Fetch(const SDupItem& entry) const;
     bool WasMetBefore(const SDupItem& entry);
     bool Displaces(const SDupItem& entry, const SDupItem& stored) const;
 

@@ -10,6 +10,7 @@ void SwapPayloads(SDupItem& left, SDupItem& right)
     std::swap(left.bstrKey1, right.bstrKey1);
     std::swap(left.bstrKey2, right.bstrKey2);
     std::swap(left.dtTime, right.dtTime);
+    std::swap(left.digest, right.digest);
 }
 
 int HashNoCase(std::wstring_view key, int nBuckets)
@@ -39,7 +40,7 @@ int CDuplicateIndex::GetBucket(std::wstring_view key) const
     return HashNoCase(key, static_cast<int>(m_arrSlots.size()));
 }
 
-SDupItem* CDuplicateIndex::Find(int nBucket, const std::function<bool(const SDupItem&)>& test)
+SDupItem* CDuplicateIndex::Find(int nBucket, const std::function<bool(SDupItem&)>& test)
 {
     SDupItem& slot = m_arrSlots[static_cast<size_t>(nBucket)];
     SDupItem* pEntry = slot.wUsed ? &slot : nullptr;

@@ -7,7 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+// Sums up an item's compared properties. It can show that two items differ, but never that they are equal.
+struct SDigest
+{
+    size_t nHash = 0;
+    bool bEqualsNothing = false;
+
+    bool RulesOut(const SDigest& other) const { return bEqualsNothing || other.bEqualsNothing || nHash != other.nHash; }
+};
 
 // What the index keeps of an item: enough to turn most candidates down and to fetch the item again.
 struct SDupItem
@@ -21,6 +31,7 @@ struct SDupItem
     CBstr bstrKey1;
     CBstr bstrKey2;
     DATE dtTime = 0;
+    std::optional<SDigest> digest; // only once the item has met a look-alike
     std::unique_ptr<SDupItem> pNext;
 };
 
@@ -45,7 +56,7 @@ public:
     int GetBucket(std::wstring_view key) const;
 
     // The first entry of the bucket, in the order of filing, that passes the test; null if none does.
-    SDupItem* Find(int nBucket, const std::function<bool(const SDupItem&)>& test);
+    SDupItem* Find(int nBucket, const std::function<bool(SDupItem&)>& test);
 
     // Files the entry at the end of the bucket that it names.
     void Add(SDupItem entry);

@@ -121,6 +121,15 @@ bool SReading::Equals(const SReading& other) const
     return !bEqualsNothing && !other.bEqualsNothing && arrValues == other.arrValues;
 }
 
+size_t SReading::Hash() const
+{
+    constexpr size_t LARGE_PRIME = 0x100000001B3;
+    size_t nHash = 0;
+    for (const CValue& value : arrValues)
+        nHash = nHash * LARGE_PRIME + std::hash<CValue>()(value);
+    return nHash;
+}
+
 SReading CItemReader::ReadRow(const SComparison& row)
 {
     if (row.bOfPattern)

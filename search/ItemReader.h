@@ -18,6 +18,7 @@ struct SReading
 
     void Append(const SReading& other);
     bool Equals(const SReading& other) const;
+    size_t Hash() const;
 };
 
 class CItemReader

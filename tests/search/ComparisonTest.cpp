@@ -142,25 +142,30 @@ host::SItem FullItem(const STestKind& kind)
     return item;
 }
 
-// Scans the pair in both orders, which must agree and must leave the items as they are.
+// Scans the pair in both orders, alone and in a crowd. All must agree and must leave the items as they are.
 bool AreDuplicates(int nItemKind, const std::vector<size_t>& arrFields, const host::SItem& left,
                    const host::SItem& right)
 {
-    int nFound = 0;
-    for (const std::vector<host::SItem>& arrPair : {std::vector{left, right}, std::vector{right, left}})
+    // It is met first and cannot be fetched again, so both items get a digest before they meet.
+    host::SItem lookAlike = left;
+    lookAlike.fail.insert(L"GetItemFromID");
+
+    std::set<int> counts;
+    for (const std::vector<host::SItem>& arrItems : std::vector<std::vector<host::SItem>>{
+             {left, right}, {right, left}, {left, right, lookAlike}, {right, left, lookAlike}})
     {
         CScanRig rig(nItemKind);
-        for (const host::SItem& item : arrPair)
+        for (const host::SItem& item : arrItems)
             rig.Mailbox().AddItem(FOLDER_A, item);
         rig.TickOnly(arrFields);
         rig.Choose(EOperation::Copy);
         rig.Run();
         EXPECT_EQ(rig.m_arrReport.back(), SUCCESS_LINE);
-        EXPECT_EQ(rig.Mailbox().Items(FOLDER_A), arrPair);
-        nFound += rig.CountDuplicates();
+        EXPECT_EQ(rig.Mailbox().Items(FOLDER_A), arrItems);
+        counts.insert(rig.CountDuplicates());
     }
-    EXPECT_NE(nFound, 1) << "the order of the two items matters";
-    return nFound != 0;
+    EXPECT_EQ(counts.size(), 1U) << "the order of the two items, or their company, matters";
+    return !counts.contains(0);
 }
 
 // Calls the check for each row and each property that it promises.
@@ -252,6 +257,7 @@ TEST(Comparison, TextsAndListsMatchOnlyAsAWhole)
         {L"Body", {}, {}, true},
         {L"Body", {}, L"", false},
         {L"Body", strLong + L"yes", strLong + L"no!", false},
+        {L"SentOn", 0.0, -0.0, true},
         {L"Attachments", Attachments({L"a.txt", L"b.txt"}), Attachments({L"b.txt", L"a.txt"}), true},
         {L"Attachments", Attachments({L"a.txt"}), Attachments({L"data.txt"}), false},
         {L"Attachments", Attachments({L"a.txt"}), Attachments({L""}), false},
@@ -276,7 +282,7 @@ TEST(Comparison, TextsAndListsMatchOnlyAsAWhole)
     {
         EXPECT_EQ(AreDuplicates(ITEM_EMAIL,
                                 {FIELD_EMAIL_SUBJECT, FIELD_EMAIL_CONTENT_TEXT, FIELD_EMAIL_RECIPIENTS,
-                                 FIELD_EMAIL_ATTACHED_FILES},
+                                 FIELD_EMAIL_DATE_AND_TIME_OF_SENDING, FIELD_EMAIL_ATTACHED_FILES},
                                 {.props = {{each.szProperty, each.left}}}, {.props = {{each.szProperty, each.right}}}),
                   each.bEqual)
             << "case " << &each - cases;

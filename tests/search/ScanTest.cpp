@@ -2,6 +2,7 @@
 #include "search/fields/EmailFields.h"
 #include "tests/search/ScanRig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -247,13 +248,110 @@ TEST(Scan, ADistinctEmailCostsSixCallsAndNoLookUp)
 
 TEST(Scan, EmailsThatDifferInTheMiddleOfTheirBodiesAreSeldomCompared)
 {
-    constexpr int ITEMS = 200;
+    constexpr int ITEMS = 10;
     CScanRig rig;
-    const std::wstring strPadding(50, L'.');
     for (int i = 0; i < ITEMS; ++i)
-        rig.Mailbox().AddItem(FOLDER_A, {.props = {{L"Body", strPadding + std::to_wstring(1000 + i) + strPadding}}});
+    {
+        std::wstring strBody(100, L'.');
+        strBody[59] = static_cast<wchar_t>(L'0' + i); // the last of the middle, so that each has a bucket of its own
+        rig.Mailbox().AddItem(FOLDER_A, {.props = {{L"Body", strBody}}});
+    }
     rig.Run();
-    EXPECT_LT(rig.m_outlook.Counters().nInvoke, 20 * ITEMS); // in one bucket they would cost 300 each
+    EXPECT_EQ(rig.m_outlook.Counters().nOpenItemsPeak, 1); // so none was fetched to be compared
+}
+
+// Items that share a bucket key and differ in what their number gives them.
+struct SCrowd
+{
+    const char* szName;
+    int nKind;
+    std::function<host::Properties(int)> make;
+    bool bCopiesStay = false;
+    std::vector<size_t> arrFields; // none for the wizard's own ticks
+};
+
+// Scans the crowd with a true copy of every tenth item, which comes up long after its original.
+double CountCallsPerItem(const SCrowd& crowd, int nItems)
+{
+    CScanRig rig(crowd.nKind);
+    const auto add = [&](int nNumber, const wchar_t* szLabel) {
+        rig.Mailbox().AddItem(FOLDER_A, {szLabel, rig.m_kind.szClass, crowd.make(nNumber)});
+    };
+    for (int i = 0; i < nItems; i += 10)
+        add(i, L"copy");
+    for (int i = nItems - 1; i >= 0; --i)
+        add(i, L"original");
+    if (!crowd.arrFields.empty())
+        rig.TickOnly(crowd.arrFields);
+    rig.Run();
+
+    const std::vector<std::wstring> arrLeft = rig.Mailbox().Labels(FOLDER_A);
+    EXPECT_EQ(std::ranges::count(arrLeft, L"original"), nItems);
+    EXPECT_EQ(std::ranges::count(arrLeft, L"copy"), crowd.bCopiesStay ? nItems / 10 : 0);
+    return rig.m_outlook.Counters().nInvoke / static_cast<double>(nItems + nItems / 10);
+}
+
+TEST(Scan, LookAlikesCostNoMoreCallsEachInALargerCrowd)
+{
+    using host::Properties;
+    const auto file = [](const std::wstring& strName) {
+        return Properties{{L"Attachments", host::Attachments({strName})}};
+    };
+    const auto scan = [&](int n) { return file(std::to_wstring(n) + L".pdf"); };
+    const SCrowd crowds[] = {
+        {"alerts", ITEM_EMAIL,
+         [](int n) {
+             return Properties{{L"Body", std::to_wstring(10000 + n) + std::wstring(50, L'.')}};
+         }},
+        {"scans", ITEM_EMAIL, scan},
+        {"shifts", ITEM_CALENDAR,
+         [](int n) {
+             return Properties{{L"Start", 45000.25 + n}, {L"End", 45000.5 + n}};
+         }},
+        {"calls", ITEM_JOURNAL,
+         [](int n) {
+             return Properties{{L"Start", 45000.25 + n}};
+         }},
+        {"protected", ITEM_EMAIL, [&](int) { return file(L"message.rpmsg"); }, true},
+        {"embedded objects", ITEM_TASK,
+         [](int) {
+             return Properties{{L"Attachments", host::Parts{{.fail = {L"FileName"}}}}};
+         },
+         true},
+        {"no key", ITEM_EMAIL, scan, false, {FIELD_EMAIL_ATTACHED_FILES}},
+    };
+    for (const SCrowd& crowd : crowds)
+    {
+        SCOPED_TRACE(crowd.szName);
+        EXPECT_LE(CountCallsPerItem(crowd, 200), 1.2 * CountCallsPerItem(crowd, 20));
+    }
+}
+
+TEST(Scan, ADigestThatIsOutOfDateCostsNoItem)
+{
+    CScanRig rig;
+    rig.Add(FOLDER_A, {L"x3", L"x2", L"x1"});
+    rig.Item(L"x2").props[L"Attachments"] = host::Attachments({L"other.pdf"});
+    rig.m_outlook.Intercept([&](const SCall& call) {
+        if (call.strLabel == L"x3")
+            rig.Item(L"x1").props[L"Body"] = L"Edited since it was compared with x2";
+        return Answer::Run;
+    });
+    rig.Run();
+    EXPECT_EQ(rig.Layout(), "A: x3 x2 x1");
+}
+
+TEST(Scan, APlainPairIsReadOnce)
+{
+    CScanRig rig;
+    rig.Add(FOLDER_A, {L"x2", L"x1"});
+    int nReads = 0;
+    rig.m_outlook.Intercept([&](const SCall& call) {
+        nReads += call.strMember == L"Attachments";
+        return Answer::Run;
+    });
+    rig.Run();
+    EXPECT_EQ(nReads, 2);
 }
 
 } // namespace
