@@ -55,6 +55,7 @@ public:
 
         m_totals["items that left"] += static_cast<int>(m_departed.size());
         m_totals["items"] += static_cast<int>(m_task.arrItems.size());
+        m_totals["crowds"] += m_task.bCrowd;
         m_totals["duplicates found"] += m_rig.CountDuplicates();
         m_totals["failed actions reported"] += CountReportedFailures();
         ++m_totals[m_bDisturbed ? "disturbed runs" : "exact runs"];

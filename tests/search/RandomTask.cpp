@@ -68,6 +68,24 @@ const std::vector<STrait> TRAITS[ITEM_KIND_COUNT] = {
      {FIELD_CALENDAR_ATTACHMENT, L"Attachments", FILES}},
 };
 
+// In a crowd the items share their key, and one trait that is not part of it takes this many values.
+constexpr size_t CROWD_VALUES = 20;
+
+bool CanMakeCrowd(const STrait& trait)
+{
+    return &trait.values == &BODIES || &trait.values == &FILES || &trait.values == &DATES;
+}
+
+host::Value CrowdValue(const STrait& trait, size_t nChoice)
+{
+    const std::wstring strNumber = std::to_wstring(100 + nChoice);
+    if (&trait.values == &BODIES)
+        return strNumber + MIDDLE;
+    if (&trait.values == &FILES)
+        return Attachments({strNumber + L".pdf", L"logo.png"});
+    return 45000.5 + static_cast<double>(nChoice);
+}
+
 // Items are up to three days old or far older, so that midnight may pass during a run.
 constexpr int DAYS = 10;
 constexpr int AGES[] = {1, 1, 2, 2, 3, 3 * DAYS};
@@ -87,8 +105,9 @@ void HideContent(CDice& dice, const CScanRig& rig, SPlantedItem& planted)
         planted.identity.push_back(dice.Unique());
 }
 
-// A copy of one of the originals, now and then with one trait changed.
-SPlantedItem MakeItem(CDice& dice, const CScanRig& rig, const std::vector<CIdentity>& arrOriginals, double fToday)
+// A copy of one of the originals, now and then with one trait changed, and always with the crowd's.
+SPlantedItem MakeItem(CDice& dice, const CScanRig& rig, const std::vector<CIdentity>& arrOriginals,
+                      const STrait* pCrowdTrait, double fToday)
 {
     const std::vector<STrait>& traits = TRAITS[rig.m_kind.nKind];
     CIdentity choices = dice.Pick(arrOriginals);
@@ -99,7 +118,11 @@ SPlantedItem MakeItem(CDice& dice, const CScanRig& rig, const std::vector<CIdent
     host::Properties& props = planted.item.props;
     for (size_t i = 0; i < traits.size(); ++i)
     {
-        host::Value& value = props[traits[i].szProperty] = traits[i].values[choices[i]];
+        const bool bCrowd = &traits[i] == pCrowdTrait;
+        if (bCrowd)
+            choices[i] = dice.Below(CROWD_VALUES);
+        host::Value& value = props[traits[i].szProperty];
+        value = bCrowd ? CrowdValue(traits[i], choices[i]) : traits[i].values[choices[i]];
         if (Parts* pParts = std::get_if<Parts>(&value))
             dice.Shuffle(*pParts);
         if (&traits[i].values == &PATTERNS)
@@ -143,9 +166,13 @@ SRandomTask MakeRandomTask(CDice& dice, CScanRig& rig)
     rig.m_task.nDays = dice.OneIn(4) ? DAYS : 0;
     ChooseFlags(dice, rig);
 
-    std::vector<CIdentity> arrOriginals(1 + dice.Below(4));
+    const std::vector<STrait>& traits = TRAITS[rig.m_kind.nKind];
+    const STrait& candidate = traits[dice.Below(traits.size())];
+    task.bCrowd = CanMakeCrowd(candidate) && dice.OneIn(2);
+
+    std::vector<CIdentity> arrOriginals(task.bCrowd ? 1 : 1 + dice.Below(4));
     for (CIdentity& choices : arrOriginals)
-        for (const STrait& trait : TRAITS[rig.m_kind.nKind])
+        for (const STrait& trait : traits)
             choices.push_back(dice.Below(trait.values.size()));
 
     const double fToday = std::floor(host::Now());
@@ -162,10 +189,11 @@ SRandomTask MakeRandomTask(CDice& dice, CScanRig& rig)
         if (bChosen && !(bHasDestination && strPath == task.strTarget))
             task.scannedFolders.insert(strPath);
 
-        std::vector<SPlantedItem> arrItems(dice.Below(bChosen ? 16 : 4));
+        const size_t nMost = task.bCrowd ? 40 : 16;
+        std::vector<SPlantedItem> arrItems(dice.Below(bChosen ? nMost : 4));
         for (SPlantedItem& planted : arrItems)
         {
-            planted = MakeItem(dice, rig, arrOriginals, fToday);
+            planted = MakeItem(dice, rig, arrOriginals, task.bCrowd ? &candidate : nullptr, fToday);
             planted.item.strLabel = strPath + L'#' + std::to_wstring(&planted - arrItems.data() + 1);
             planted.strFolder = strPath;
             planted.bInScope &= task.scannedFolders.contains(strPath);

@@ -51,6 +51,7 @@ struct SRandomTask
 {
     EOperation eOperation;
     std::wstring strTarget;
+    bool bCrowd = false; // many of the items look alike and are not duplicates
     std::set<std::wstring> scannedFolders;
     std::vector<SPlantedItem> arrItems; // those in scope come in the order in which a scan meets them
 };
