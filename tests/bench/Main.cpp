@@ -27,6 +27,7 @@ struct SSpeeds
     Milliseconds bareLoop;
     SScanTimes eachFolder;
     SScanTimes byPriority;
+    Milliseconds sharedKey; // each folder by itself
 };
 
 class CTable
@@ -58,14 +59,15 @@ Milliseconds Median(std::vector<Milliseconds> arrTimes)
     return arrTimes[arrTimes.size() / 2];
 }
 
-SSpeeds MeasureSpeeds(CWorkload& small, CWorkload& large)
+SSpeeds MeasureSpeeds(CWorkload& small, CWorkload& large, CWorkload& sharedKey)
 {
     const auto Scan = [](CWorkload& workload, int nSearchMode) {
         return TimeWindowScan(workload, nSearchMode) / workload.Items();
     };
 
-    std::vector<Milliseconds> arrBareLoop, arrEachFolder, arrByPriority;
+    std::vector<Milliseconds> arrBareLoop, arrEachFolder, arrByPriority, arrSharedKey;
     const auto RunShortOnes = [&] {
+        arrSharedKey.push_back(Scan(sharedKey, SEARCH_EACH_FOLDER));
         arrEachFolder.push_back(Scan(small, SEARCH_EACH_FOLDER));
         arrBareLoop.push_back(TimeBareLoop(small) / small.Items());
         arrByPriority.push_back(Scan(small, SEARCH_BY_PRIORITY));
@@ -77,7 +79,10 @@ SSpeeds MeasureSpeeds(CWorkload& small, CWorkload& large)
     RunShortOnes();
     const Milliseconds largeByPriority = Scan(large, SEARCH_BY_PRIORITY);
     RunShortOnes();
-    return {Median(arrBareLoop), {Median(arrEachFolder), largeEachFolder}, {Median(arrByPriority), largeByPriority}};
+    return {Median(arrBareLoop),
+            {Median(arrEachFolder), largeEachFolder},
+            {Median(arrByPriority), largeByPriority},
+            Median(arrSharedKey)};
 }
 
 void AddMode(CTable& table, const char* szMode, const SScanTimes& scan, Milliseconds bareLoop)
@@ -101,16 +106,16 @@ bool Run()
 
     CWorkload small(2'000);
     CWorkload large(20'000);
-    CWorkload sharedKey(200, EKeys::Shared);
-    const SSpeeds speeds = MeasureSpeeds(small, large);
-    const Milliseconds sharedKeyTime = TimeWindowScan(sharedKey, SEARCH_EACH_FOLDER);
+    CWorkload sharedKey(2'000, EKeys::Shared);
+    const SSpeeds speeds = MeasureSpeeds(small, large, sharedKey);
     const double dIndexBytes = MeasureIndexMemory(large);
 
     CTable table;
     table.Add("Bare loop of six calls, 2,000 e-mails, per item", speeds.bareLoop.count(), "ms");
     AddMode(table, "Progress window, each folder by itself", speeds.eachFolder, speeds.bareLoop);
     AddMode(table, "Progress window, across folders", speeds.byPriority, speeds.bareLoop);
-    table.Add("200 e-mails that share one key, in all", sharedKeyTime.count() / 1000, "s");
+    table.Add("2,000 e-mails that share one key, per item", speeds.sharedKey.count(), "ms");
+    table.Add("  against 2,000 distinct ones", speeds.sharedKey / speeds.eachFolder.small, "times", 4);
     table.Add("Index of 20,000 e-mails, per item", dIndexBytes, "bytes", 1024);
     table.Add("Loading the DLL", connection.load.count(), "ms");
     table.Add("OnConnection, with the notice suppressed", connection.connect.count(), "ms", 100);

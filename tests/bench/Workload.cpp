@@ -12,8 +12,8 @@ namespace
 constexpr wchar_t INBOX[] = L"Mailbox/Inbox";
 
 constexpr int CALLS_PER_ITEM = 6;
-constexpr int CALLS_PER_PAIR = 3; // fetching the stored e-mail, and both bodies
-constexpr int MOST_CALLS_TO_SET_UP = 20;
+constexpr int CALLS_PER_DIGEST = 4;      // DownloadState, Attachments, their Count, and Body
+constexpr int MOST_CALLS_TO_SET_UP = 30; // in a crowd, with its one comparison
 
 host::SItem MakeEmail(int nSerial, int nKey)
 {
@@ -51,8 +51,7 @@ STaskInfo CWorkload::Task(int nSearchMode) const
 
 void CWorkload::CheckCalls() const
 {
-    const int nPairs = m_eKeys == EKeys::Shared ? m_nItems * (m_nItems - 1) / 2 : 0;
-    const int nExpected = m_nItems * CALLS_PER_ITEM + nPairs * CALLS_PER_PAIR;
+    const int nExpected = m_nItems * (CALLS_PER_ITEM + (m_eKeys == EKeys::Shared ? CALLS_PER_DIGEST : 0));
     const int nCalls = m_outlook.Counters().nInvoke;
     if (nCalls < nExpected || nCalls > nExpected + MOST_CALLS_TO_SET_UP)
         throw host::CError(Format(L"%d e-mails took %d calls instead of about %d", m_nItems, nCalls, nExpected));

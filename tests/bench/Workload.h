@@ -10,7 +10,7 @@ namespace bench
 enum class EKeys
 {
     Distinct,
-    Shared, // only the last words of the bodies differ, so each e-mail is compared with every other
+    Shared, // only the last words of the bodies differ, so all e-mails fall into one bucket
 };
 
 class CWorkload
