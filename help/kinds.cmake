@@ -25,6 +25,8 @@ to two people counts as a duplicate. Tick it when you search Sent Items. It comp
 recipient's address and name, in any order."
         "<b>Attached Files</b> ${attachment_note}"
         "<b>Email Content Text</b> compares the whole plain text, but not its formatting."
+        "Header-only and rights-protected emails stay, as long as <b>Email Content Text</b> or
+<b>Attached Files</b> is ticked."
         "Flags, categories and whether you have read an email are never compared.")
 
 wizard_help(contact
