@@ -40,7 +40,7 @@ void CListCtrl::InsertColumn(const wchar_t* szHeading, int nWidth) const
 {
     const LVCOLUMNW column{.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT,
                            .fmt = LVCFMT_LEFT,
-                           .cx = nWidth,
+                           .cx = ScaleToDisplay(nWidth),
                            .pszText = const_cast<wchar_t*>(szHeading)};
     Send(LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
 }

@@ -29,6 +29,7 @@ public:
     void SetExtendedStyle(DWORD dwStyle) const;
     // The list needs LVS_SHAREIMAGELISTS, or it would destroy the images a second time.
     void SetSmallImages(const CImageList& images) const;
+    // The width is in pixels at 96 DPI.
     void InsertColumn(const wchar_t* szHeading, int nWidth) const;
 
     int GetRowCount() const;

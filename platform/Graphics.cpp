@@ -2,6 +2,12 @@
 
 #include "platform/Module.h"
 
+int ScaleToDisplay(int nPixels)
+{
+    const COwnedHandle<HDC, DeleteDC> display(CreateCompatibleDC(nullptr));
+    return MulDiv(nPixels, GetDeviceCaps(display.get(), LOGPIXELSY), USER_DEFAULT_SCREEN_DPI);
+}
+
 CBitmap LoadBitmapResource(int nId)
 {
     return CBitmap(LoadBitmapW(GetThisModule(), MAKEINTRESOURCEW(nId)));

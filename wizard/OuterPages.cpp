@@ -18,7 +18,7 @@ CPageMain::CPageMain() : CPropertyPage(IDD_PAGE_MAIN, WELCOME)
 
 BOOL CPageMain::OnInitDialog()
 {
-    m_fontHeading.reset(CreateFontW(HEADING_HEIGHT, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    m_fontHeading.reset(CreateFontW(ScaleToDisplay(HEADING_HEIGHT), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                                     L"Arial"));
     const CWnd heading = GetControl(IDC_STATIC_WELCOME);

@@ -11,6 +11,22 @@ using namespace testing;
 namespace
 {
 
+// Wine keeps its own scale in the prefix, which all tests share, so only our code is told of another.
+int g_nDpi = USER_DEFAULT_SCREEN_DPI;
+
+int WINAPI GetDpiOnly(HDC hDC, int nIndex)
+{
+    return hDC && (nIndex == LOGPIXELSX || nIndex == LOGPIXELSY) ? g_nDpi : 0;
+}
+
+} // namespace
+
+// The linker takes this pointer in place of the import library's.
+extern "C" decltype(&GetDeviceCaps) const __imp_GetDeviceCaps = GetDpiOnly;
+
+namespace
+{
+
 using Chooser = CWizardFixture;
 
 std::optional<int> RunChooser(const std::function<void(const CChooserDriver&, CRobot&)>& script)
@@ -142,6 +158,35 @@ TEST_F(Session, NewTaskKeepsNothingOfTheLastOne)
     EXPECT_THAT(Mailbox().Labels(L"Mailbox/Notes"), ElementsAre(L"d"));
     EXPECT_THAT(Mailbox().Labels(L"Mailbox/Inbox"), ElementsAre(L"b"));
     EXPECT_THAT(Mailbox().Labels(L"Mailbox/Deleted Items"), ElementsAre(L"a"));
+}
+
+TEST_F(Session, ColumnsAndTheHeadingGrowWithTheDisplaysScale)
+{
+    for (const int nPercent : {200, 150, 100})
+    {
+        g_nDpi = USER_DEFAULT_SCREEN_DPI * nPercent / 100;
+        RunSession([&](CRobot& robot) {
+            SCOPED_TRACE(Message() << g_nDpi << " DPI");
+            CChooserDriver(robot).Choose(ITEM_EMAIL);
+            const CWizardUser wizard(robot);
+            const LRESULT hHeadingFont = wizard.Page().Control(IDC_STATIC_WELCOME).Send(WM_GETFONT);
+            LOGFONTW heading{};
+            GetObjectW(reinterpret_cast<HFONT>(hHeadingFont), sizeof heading, &heading);
+            EXPECT_EQ(heading.lfHeight, 20 * nPercent / 100);
+
+            wizard.AdvanceTo(2, EMAIL_CASE, SEARCH_BY_PRIORITY);
+            EXPECT_EQ(wizard.PriorityList().Send(LVM_GETCOLUMNWIDTH), 1000 * nPercent / 100);
+            wizard.AdvanceTo(4, EMAIL_CASE, SEARCH_BY_PRIORITY);
+            EXPECT_EQ(wizard.FieldList().Send(LVM_GETCOLUMNWIDTH), 400 * nPercent / 100);
+            wizard.Next();
+            wizard.Finish();
+
+            const CProgressDriver progress(robot);
+            progress.WaitForEnd();
+            EXPECT_EQ(progress.Control(IDC_LIST_REPORT).Send(LVM_GETCOLUMNWIDTH), 520 * nPercent / 100);
+            progress.Close();
+        });
+    }
 }
 
 TEST_F(Session, LeavesNoWindowAndNoGdiObjectBehind)
