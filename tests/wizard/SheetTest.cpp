@@ -1,9 +1,11 @@
 // The wizard as a whole, with its outer pages and step 1.
 #include "platform/ComError.h"
+#include "platform/Graphics.h"
 #include "search/Actions.h"
 #include "shell/SessionState.h"
 #include "tests/support/ShellLaunches.h"
 #include "tests/wizard/WizardFixture.h"
+#include "wizard/TaskSession.h"
 
 using namespace host;
 using namespace testing;
@@ -32,6 +34,57 @@ CTexts Labels(const CWindowDriver& page)
     return arrTexts;
 }
 
+using CPixelRow = std::vector<COLORREF>;
+
+CPixelRow ReadRow(HDC hDC, int y, int nWidth)
+{
+    CPixelRow row;
+    for (int x = 0; x < nWidth; ++x)
+        row.push_back(GetPixel(hDC, x, y));
+    return row;
+}
+
+// A sheet answers no question about its header and pictures, so this reads the top of what it has painted.
+std::vector<CPixelRow> PaintedTop(const CWizardUser& wizard)
+{
+    constexpr int HEADER_HEIGHT = 50;
+    return wizard.Robot().OnWindowThread([hSheet = wizard.Handle()] {
+        RedrawWindow(hSheet, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RECT rcClient{};
+        GetClientRect(hSheet, &rcClient);
+
+        std::vector<CPixelRow> arrRows;
+        const HDC hDC = GetDCEx(hSheet, nullptr, DCX_CACHE);
+        for (int y = 0; y < HEADER_HEIGHT; ++y)
+            arrRows.push_back(ReadRow(hDC, y, rcClient.right));
+        ReleaseDC(hSheet, hDC);
+        return arrRows;
+    });
+}
+
+// Knows a picture by a piece of one of its rows.
+bool ShowsPicture(const std::vector<CPixelRow>& arrRows, int nBitmap)
+{
+    const CBitmap bitmap = LoadBitmapResource(nBitmap);
+    const COwnedHandle<HDC, DeleteDC> memory(CreateCompatibleDC(nullptr));
+    SelectObject(memory.get(), bitmap.get());
+    const CPixelRow piece = ReadRow(memory.get(), 20, 32);
+    return std::ranges::any_of(arrRows, [&](const CPixelRow& row) { return !std::ranges::search(row, piece).empty(); });
+}
+
+int CountLinesOfText(const std::vector<CPixelRow>& arrRows)
+{
+    int nLines = 0;
+    bool bInLine = false;
+    for (const CPixelRow& row : arrRows)
+    {
+        const bool bHasInk = std::ranges::count(row, GetSysColor(COLOR_WINDOWTEXT)) > 0;
+        nLines += bHasInk && !bInLine;
+        bInLine = bHasInk;
+    }
+    return nLines;
+}
+
 // Leaves something other than the default on each of steps 2 to 4, and ends on the finish page.
 void EnterUnusualTask(const CWizardUser& wizard, int nMode)
 {
@@ -43,15 +96,23 @@ void EnterUnusualTask(const CWizardUser& wizard, int nMode)
                   .arrFields = {{1, 4}}});
 }
 
-TEST_F(WizardSheet, EveryPageHasItsTitleButtonsAndHelpTopic)
+TEST_F(WizardSheet, EveryPageHasItsTitlePictureButtonsAndHelpTopic)
 {
     for (const SKindCase& kind : KIND_CASES)
     {
-        RunWizard(kind.nKind, [&](const CWizardUser& wizard) {
+        // Not RunWizard, whose sheet has no pictures.
+        CRobot::Run(RunTaskSession, [&](CRobot& robot) {
+            SCOPED_TRACE(ToUtf8(kind.strTitle));
+            CChooserDriver(robot).Choose(kind.nKind);
+            const CWizardUser wizard(robot);
             const auto expectStep = [&](int nStep) {
                 const std::wstring strStep = std::to_wstring(nStep);
                 EXPECT_EQ(wizard.Text(), L"Remove Duplicate " + kind.strTitle + L" - Step " + strStep + L" of 4");
                 EXPECT_THAT(UsableButtons(wizard), ElementsAre(wizard.ID_BACK, wizard.ID_NEXT, IDHELP));
+
+                const std::vector<CPixelRow> arrHeader = PaintedTop(wizard);
+                EXPECT_TRUE(ShowsPicture(arrHeader, IDB_WIZARD_HEADER)) << "step " << nStep;
+                EXPECT_EQ(CountLinesOfText(arrHeader), 2) << "the title and subtitle of step " << nStep;
 
                 const CShellLaunches launches;
                 wizard.Control(IDHELP).Click();
@@ -63,6 +124,7 @@ TEST_F(WizardSheet, EveryPageHasItsTitleButtonsAndHelpTopic)
             {
                 EXPECT_EQ(wizard.Text(), L"Welcome to Quorlix");
                 EXPECT_THAT(UsableButtons(wizard), ElementsAre(wizard.ID_NEXT));
+                EXPECT_TRUE(ShowsPicture(PaintedTop(wizard), IDB_WIZARD_WATERMARK));
                 for (int nStep = 1; nStep <= 4; ++nStep)
                 {
                     wizard.AdvanceTo(nStep, kind, nMode);
@@ -72,10 +134,12 @@ TEST_F(WizardSheet, EveryPageHasItsTitleButtonsAndHelpTopic)
                 wizard.Next();
                 EXPECT_EQ(wizard.Text(), L"Quorlix - Finish");
                 EXPECT_THAT(UsableButtons(wizard), ElementsAre(wizard.ID_BACK, wizard.ID_FINISH));
+                EXPECT_TRUE(ShowsPicture(PaintedTop(wizard), IDB_WIZARD_WATERMARK));
                 wizard.GoBackTo(2);
                 expectStep(2);
                 wizard.GoBackTo(WELCOME_PAGE);
             }
+            wizard.Cancel();
         });
     }
 }
