@@ -192,6 +192,7 @@ TEST_F(ProgressWindow, FollowsTheScanToItsEnd)
         EXPECT_EQ(window.Scanned(), L"Total emails scanned:    2");
         EXPECT_EQ(window.Duplicates(), L"Duplicate emails:    1");
         EXPECT_THAT(window.Report(), ElementsAre(SCANNING));
+        EXPECT_EQ(CListDriver(window.Control(IDC_LIST_REPORT)).ImageCount(), REPORT_FOLDER_SKIPPED + 1);
 
         EndHold(robot);
         window.WaitForEnd();

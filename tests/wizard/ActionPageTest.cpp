@@ -158,6 +158,7 @@ TEST_F(FolderPicker, TakesOnlyAFolderOfTheWizardsKindEvenByEnter)
             const CPickerDriver picker = wizard.Browse();
             EXPECT_FALSE(wizard.IsEnabled());
             EXPECT_TRUE(std::ranges::is_sorted(picker.Tree().Paths()));
+            EXPECT_EQ(picker.Tree().ImageCount(), FOLDER_IMAGE_COUNT);
 
             picker.Tree().ClickLabel(KIND_CASES[(kind.nKind + 1) % ITEM_KIND_COUNT].strFolder);
             EXPECT_FALSE(picker.Control(IDC_BUTTON_OK).IsEnabled());

@@ -123,6 +123,7 @@ TEST_F(FolderPages, EveryKindsButtonsWorkAndNextNeedsAFolder)
             for (const int nMode : SEARCH_MODES)
             {
                 wizard.AdvanceTo(2, kind, nMode);
+                EXPECT_EQ(wizard.Tree().ImageCount(), FOLDER_IMAGE_COUNT);
                 for (const auto pfnClear : {&CWizardUser::DeselectFolders, &CWizardUser::Refresh})
                 {
                     wizard.SelectAllFolders();
@@ -318,6 +319,7 @@ TEST_F(PriorityList, UpDownAndRemoveChangeTheListAndTheTaskAlike)
     const CTexts arrChosen = ChosenFolders(SEARCH_BY_PRIORITY, [](const CWizardUser& wizard) {
         const CListDriver list = wizard.PriorityList();
         AddToList(wizard, {INBOX, DRAFTS, OUTBOX, OLD});
+        EXPECT_EQ(list.ImageCount(), FOLDER_IMAGE_COUNT);
 
         // The selection follows the folder, and the last press finds it at the end already.
         list.ClickRow(2);

@@ -29,6 +29,9 @@ inline const SKindCase& EMAIL_CASE = KIND_CASES[ITEM_EMAIL];
 
 constexpr int SEARCH_MODES[] = {SEARCH_EACH_FOLDER, SEARCH_BY_PRIORITY};
 
+// Thirteen pictures, and a greyed copy of each.
+constexpr int FOLDER_IMAGE_COUNT = 26;
+
 // Stand for the outer pages where a step's number is expected.
 constexpr int WELCOME_PAGE = 0;
 constexpr int FINISH_PAGE = 5;

@@ -178,6 +178,11 @@ std::vector<std::wstring> CListDriver::Texts() const
     return arrTexts;
 }
 
+int CListDriver::ImageCount() const
+{
+    return m_robot.OnWindowThread([&] { return ImageList_GetImageCount(ListView_GetImageList(m_hWnd, LVSIL_SMALL)); });
+}
+
 void CListDriver::ClickRow(int nRow) const
 {
     const RECT rcLabel = Reveal(nRow, LVIR_LABEL);
@@ -229,6 +234,11 @@ STreeNode CTreeDriver::Node(const std::wstring& strPath) const
     if (it == arrNodes.end())
         throw CError(L"the tree does not show " + Quoted(strPath));
     return *it;
+}
+
+int CTreeDriver::ImageCount() const
+{
+    return m_robot.OnWindowThread([&] { return ImageList_GetImageCount(TreeView_GetImageList(m_hWnd, TVSIL_NORMAL)); });
 }
 
 void CTreeDriver::ClickLabel(const std::wstring& strPath) const

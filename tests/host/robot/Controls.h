@@ -74,6 +74,7 @@ public:
 
     std::vector<SListRow> Rows() const;
     std::vector<std::wstring> Texts() const;
+    int ImageCount() const; // of the images that the rows can show
     void ClickRow(int nRow) const;
     void ClickBox(int nRow) const;
 
@@ -102,6 +103,7 @@ public:
     std::vector<std::wstring> Paths() const;
     std::vector<std::wstring> CheckedPaths() const;
     STreeNode Node(const std::wstring& strPath) const;
+    int ImageCount() const; // of the images that the nodes can show
 
     void ClickLabel(const std::wstring& strPath) const;
     void ClickBox(const std::wstring& strPath, bool bDouble = false) const;
